@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Locale-free number reading and printing: the user's locale never changes what a file means.
+
+// Reads a whole decimal real ("12", "-1.5", "1e3", "NaN", "Infinity", "-inf"); none on any other text.
+std::optional<double> parseDouble(std::string_view text);
+// Reads a whole decimal integer; none on any other text or on overflow.
+std::optional<long long> parseInt(std::string_view text);
+// Shortest text that reads back to the same double ("NaN", "Infinity", "-Infinity" for the others).
+std::string formatDouble(double value);
+
+// Converts to an integer only when the value is finite and in range; otherwise `fallback`.
+long long toIntOr(double value, long long fallback);
+
+} // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The game's diagnostic log. Every trace goes to standard error unless a capture is active.
+void trace(const std::string& message);
+
+// Collects traces while it lives (tests read `lines`); nested captures stack.
+class TraceCapture {
+public:
+    TraceCapture();
+    TraceCapture(const TraceCapture&) = delete;
+    TraceCapture& operator=(const TraceCapture&) = delete;
+    ~TraceCapture();
+    const std::vector<std::string>& lines() const { return _lines; }
+    bool contains(const std::string& fragment) const;
+    void clear() { _lines.clear(); }
+
+private:
+    friend void trace(const std::string& message);
+    std::vector<std::string> _lines;
+    TraceCapture* _previous;
+};
+
+} // namespace platform

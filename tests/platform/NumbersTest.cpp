@@ -1,0 +1,42 @@
+#include "platform/Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+
+using namespace platform;
+
+TEST(Numbers, ParsesAndPrintsWithoutLocale) {
+    std::setlocale(LC_ALL, "de_DE.UTF-8"); // a decimal-comma locale, where installed, changes nothing
+    struct Case {
+        const char* text;
+        double value;
+    };
+    for (const auto& c : {Case{"12", 12}, Case{"-1.5", -1.5}, Case{"1e3", 1000}, Case{"+0.25", 0.25},
+                          Case{"1.2E+03", 1200}, Case{"1e-400", 0.0}}) {
+        auto v = parseDouble(c.text);
+        ASSERT_TRUE(v.has_value()) << c.text;
+        EXPECT_DOUBLE_EQ(*v, c.value) << c.text;
+    }
+    for (const char* bad : {"", "1,5", "abc", "1.5x", "--1", " 1"}) EXPECT_FALSE(parseDouble(bad)) << bad;
+    EXPECT_TRUE(std::isnan(*parseDouble("NaN")));
+    EXPECT_EQ(*parseDouble("-Infinity"), -INFINITY);
+    EXPECT_EQ(*parseDouble("1e400"), INFINITY);
+    EXPECT_EQ(formatDouble(0.1), "0.1");
+    EXPECT_EQ(formatDouble(-2.5), "-2.5");
+    EXPECT_EQ(formatDouble(NAN), "NaN");
+    EXPECT_EQ(formatDouble(-INFINITY), "-Infinity");
+    EXPECT_EQ(*parseDouble(formatDouble(1.0 / 3.0)), 1.0 / 3.0);
+    std::setlocale(LC_ALL, "C");
+}
+
+TEST(Numbers, IntegersAndSafeConversion) {
+    EXPECT_EQ(parseInt("42"), 42);
+    EXPECT_EQ(parseInt("-7"), -7);
+    EXPECT_FALSE(parseInt("4.2"));
+    EXPECT_FALSE(parseInt("99999999999999999999"));
+    EXPECT_EQ(toIntOr(NAN, -1), -1);
+    EXPECT_EQ(toIntOr(INFINITY, -1), -1);
+    EXPECT_EQ(toIntOr(3.9, -1), 3);
+}
