@@ -1,0 +1,116 @@
+#include "platform/LocalStore.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/RecordJson.h"
+#include "platform/RecordRegistry.h"
+#include "platform/Services.h"
+#include "platform/Trace.h"
+#include "platform/UserDataDir.h"
+
+#include <cmath>
+#include <ctime>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+constexpr int kFormatVersion = 1;
+
+// "20261230-021500" in UTC, from the injectable wall clock.
+std::string stamp() {
+    const double seconds = Services::clock().wallSeconds();
+    std::time_t t = std::isfinite(seconds) ? static_cast<std::time_t>(seconds) : 0;
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buffer[32];
+    std::strftime(buffer, sizeof(buffer), "%Y%m%d-%H%M%S", &tm);
+    return buffer;
+}
+} // namespace
+
+LocalStore::LocalStore(std::string name) : LocalStore(name, UserDataDir::get()) {}
+
+LocalStore::LocalStore(std::string name, std::filesystem::path folder)
+    : _name(std::move(name)), _path(std::move(folder) / (_name + ".json")) {
+    open();
+}
+
+void LocalStore::open() {
+    std::error_code ec;
+    if (!std::filesystem::exists(_path, ec)) {
+        if (ec) trace("Cannot look for the saved game " + _path.string() + ": " + ec.message());
+        return;
+    }
+    const RecordLimits limits;
+    const auto size = std::filesystem::file_size(_path, ec);
+    if (!ec && size > limits.maxBytes) {
+        setAside("it is larger than " + std::to_string(limits.maxBytes) + " bytes");
+        return;
+    }
+    std::string error;
+    auto content = AtomicFile::read(_path, &error);
+    if (!content) {
+        setAside(error);
+        return;
+    }
+    try {
+        auto json = parseJson(*content, limits);
+        if (!json.is_object() || json.value("store", std::string()) != _name ||
+            json.value("version", -1) != kFormatVersion || !json.contains("slots") || !json["slots"].is_object())
+            throw RecordReadError("it is not a store of this game");
+        Fields slots;
+        for (auto it = json["slots"].begin(); it != json["slots"].end(); ++it)
+            slots.set(it.key(), fromJson(it.value()));
+        _slots = std::move(slots);
+    } catch (const RecordReadError& e) {
+        setAside(e.what());
+    } catch (const nlohmann::json::exception& e) {
+        setAside(e.what());
+    }
+}
+
+void LocalStore::setAside(const std::string& reason) {
+    _slots = Fields();
+    auto aside = _path;
+    aside += ".damaged-" + stamp();
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(aside, ec) && n < 1000; ++n) {
+        aside = _path;
+        aside += ".damaged-" + stamp() + "-" + std::to_string(n);
+    }
+    std::filesystem::rename(_path, aside, ec);
+    if (ec) {
+        std::error_code copyError;
+        std::filesystem::copy_file(_path, aside, copyError);
+        if (copyError) {
+            _writable = false;
+            trace("The saved game " + _path.string() + " cannot be read (" + reason +
+                  ") nor copied aside (" + copyError.message() +
+                  "); starting fresh without writing over it in this run");
+            return;
+        }
+    }
+    trace("The saved game " + _path.string() + " cannot be read (" + reason + "); kept it as " + aside.string() +
+          " and starting fresh");
+}
+
+bool LocalStore::flush() {
+    if (!_writable) {
+        trace("The saved game " + _path.string() + " was not written: the unreadable file there is kept");
+        return false;
+    }
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    json["store"] = _name;
+    json["version"] = kFormatVersion;
+    json["slots"] = nlohmann::ordered_json::object();
+    for (const auto& [slot, value] : _slots) json["slots"][slot] = toJson(value);
+    std::string error;
+    if (!AtomicFile::write(_path, json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
+                           &error)) {
+        trace("The saved game " + _path.string() + " was not written (" + error + "); the previous save is kept");
+        return false;
+    }
+    return true;
+}
+
+} // namespace platform

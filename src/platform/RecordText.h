@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/RecordRegistry.h"
+#include "platform/RecordValue.h"
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+struct RecordLimits;
+
+// The record text serialization of the saved game: tagged JSON (docs/serialization.md).
+class RecordText {
+public:
+    static std::string write(const Value& value);
+    // Reads a whole text back. Throws RecordReadError when it is malformed, too large or too deep,
+    // or names a class or enumerator outside the registry.
+    static Value read(std::string_view text);
+    static Value read(std::string_view text, const RecordLimits& limits);
+};
+
+template <class T> std::string serialize(const T& value) { return RecordText::write(toValue(value)); }
+
+// Reads a text back into a T; throws RecordReadError (the caller's previous value stays untouched).
+template <class T> T unserialize(std::string_view text) { return fromValue<T>(RecordText::read(text)); }
+
+} // namespace platform
