@@ -17,9 +17,13 @@ AnalyticsFacade& AnalyticsFacade::get_instance() {
     return *s;
 }
 
-void AnalyticsFacade::reset() { slot().reset(); }
+void AnalyticsFacade::reset() {
+    slot().reset();
+}
 
-void AnalyticsFacade::init(const std::string&, const std::string&) { _inited = true; }
+void AnalyticsFacade::init(const std::string&, const std::string&) {
+    _inited = true;
+}
 
 void AnalyticsFacade::trackPageView(const std::string& page) {
     if (!_inited) return;
