@@ -24,7 +24,7 @@ public:
                                parseCurve(cell(row, "ACTION_FUNC"))) {}
 
     // Arms the countdown for the curve's length at `level`; ignored while started.
-    void start(double level);
+    void start(double level) override;
     // Marks the timer started; a due timer (when checked) is re-armed 3 s ahead, or 20 to 60 s.
     void resume(bool fastRearm, bool checkDue = true);
     // Restores a saved due time; -1 (or a non-finite time) means the timer was reset: nothing happens.
