@@ -92,6 +92,10 @@ public:
         addEnum(std::type_index(typeid(E)), std::move(entry));
     }
 
+    template <class T> bool knows() const {
+        const std::type_index type(typeid(T));
+        return _classByType.count(type) > 0 || _enumByType.count(type) > 0;
+    }
     bool hasClass(std::string_view qualifiedName) const;
     bool hasEnum(std::string_view qualifiedName) const;
     bool hasEnumerator(std::string_view enumName, std::string_view valueName) const;
@@ -170,13 +174,30 @@ private:
     std::unordered_map<std::type_index, std::string> _enumByType;
 };
 
-// How one C++ type travels as a Value: `encode`, `decode` (throws RecordReadError on the wrong kind)
-// and `zero` (the type's zero value for a field the text lacks).
+// A class or enumeration may register itself on first use: declare `void registerRecordTypes(T*)` in
+// its namespace (found by argument-dependent lookup); it should also register the types it holds.
+template <class T>
+concept SelfRegisteringRecordType = requires(T* p) { registerRecordTypes(p); };
+
+template <class T> void ensureRegistered() {
+    if constexpr (SelfRegisteringRecordType<T>) {
+        if (!RecordRegistry::instance().knows<T>()) registerRecordTypes(static_cast<T*>(nullptr));
+    }
+}
+
+// How one C++ type travels as a Value: `encode`, `decode` (throws RecordReadError on the wrong kind),
+// `zero` (the type's zero value for a field the text lacks) and `prepare` (registers the classes and
+// enumerations it holds that register themselves, so a text naming them can be read).
 
 // Registered classes.
 template <class F, class Enable> struct RecordCodec {
-    static Value encode(const F& v) { return RecordRegistry::instance().write(v); }
+    static void prepare() { ensureRegistered<F>(); }
+    static Value encode(const F& v) {
+        prepare();
+        return RecordRegistry::instance().write(v);
+    }
     static void decode(const Value& v, F& out) {
+        prepare();
         F fresh{};
         RecordRegistry::instance().read(v, fresh);
         out = std::move(fresh);
@@ -185,6 +206,7 @@ template <class F, class Enable> struct RecordCodec {
 };
 
 template <> struct RecordCodec<bool> {
+    static void prepare() {}
     static Value encode(bool v) { return v; }
     static void decode(const Value& v, bool& out) {
         if (const bool* b = v.asBool()) out = *b;
@@ -195,6 +217,7 @@ template <> struct RecordCodec<bool> {
 
 // Integers also accept a finite real of range, keeping its whole part; never NaN or an infinity.
 template <class F> struct RecordCodec<F, std::enable_if_t<std::is_integral_v<F> && !std::is_same_v<F, bool>>> {
+    static void prepare() {}
     static Value encode(F v) { return static_cast<long long>(v); }
     static void decode(const Value& v, F& out) {
         long double whole;
@@ -216,6 +239,7 @@ private:
 };
 
 template <class F> struct RecordCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
+    static void prepare() {}
     static Value encode(F v) { return static_cast<double>(v); }
     static void decode(const Value& v, F& out) {
         if (const auto* r = v.asReal()) out = static_cast<F>(*r);
@@ -227,6 +251,7 @@ template <class F> struct RecordCodec<F, std::enable_if_t<std::is_floating_point
 
 // A plain text reads null as the empty text; use std::optional<std::string> where null matters.
 template <> struct RecordCodec<std::string> {
+    static void prepare() {}
     static Value encode(const std::string& v) { return v; }
     static void decode(const Value& v, std::string& out) {
         if (const auto* t = v.asText()) out = *t;
@@ -237,6 +262,7 @@ template <> struct RecordCodec<std::string> {
 };
 
 template <> struct RecordCodec<Date> {
+    static void prepare() {}
     static Value encode(Date v) { return v; }
     static void decode(const Value& v, Date& out) {
         if (const auto* d = v.asDate()) out = *d;
@@ -246,19 +272,28 @@ template <> struct RecordCodec<Date> {
 };
 
 template <> struct RecordCodec<Value> {
+    static void prepare() {}
     static Value encode(const Value& v) { return v; }
     static void decode(const Value& v, Value& out) { out = v; }
     static void zero(Value& out) { out = Value(); }
 };
 
 template <class E> struct RecordCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
-    static Value encode(E v) { return RecordRegistry::instance().enumerator(v); }
-    static void decode(const Value& v, E& out) { out = RecordRegistry::instance().enumValue<E>(v); }
+    static void prepare() { ensureRegistered<E>(); }
+    static Value encode(E v) {
+        prepare();
+        return RecordRegistry::instance().enumerator(v);
+    }
+    static void decode(const Value& v, E& out) {
+        prepare();
+        out = RecordRegistry::instance().enumValue<E>(v);
+    }
     // An enumerator field has no zero of its own; use std::optional<E> where a missing value matters.
     static void zero(E& out) { out = E{}; }
 };
 
 template <class X> struct RecordCodec<std::optional<X>> {
+    static void prepare() { RecordCodec<X>::prepare(); }
     static Value encode(const std::optional<X>& v) { return v ? RecordCodec<X>::encode(*v) : Value(); }
     static void decode(const Value& v, std::optional<X>& out) {
         if (v.isNull()) {
@@ -273,6 +308,7 @@ template <class X> struct RecordCodec<std::optional<X>> {
 };
 
 template <class X> struct RecordCodec<std::shared_ptr<X>> {
+    static void prepare() { RecordCodec<X>::prepare(); }
     static Value encode(const std::shared_ptr<X>& v) { return v ? RecordCodec<X>::encode(*v) : Value(); }
     static void decode(const Value& v, std::shared_ptr<X>& out) {
         if (v.isNull()) {
@@ -287,6 +323,7 @@ template <class X> struct RecordCodec<std::shared_ptr<X>> {
 };
 
 template <class X> struct RecordCodec<std::vector<X>> {
+    static void prepare() { RecordCodec<X>::prepare(); }
     static Value encode(const std::vector<X>& v) {
         Array items;
         items.reserve(v.size());
@@ -315,6 +352,7 @@ template <class X> struct RecordCodec<std::vector<X>> {
 // The game's string maps travel as maps, never as plain records.
 template <class X> struct RecordCodec<tsl::ordered_map<std::string, X>> {
     using Map = tsl::ordered_map<std::string, X>;
+    static void prepare() { RecordCodec<X>::prepare(); }
     static Value encode(const Map& v) {
         StringMap map;
         map.entries.reserve(v.size());

@@ -23,6 +23,9 @@ public:
 template <class T> std::string serialize(const T& value) { return RecordText::write(toValue(value)); }
 
 // Reads a text back into a T; throws RecordReadError (the caller's previous value stays untouched).
-template <class T> T unserialize(std::string_view text) { return fromValue<T>(RecordText::read(text)); }
+template <class T> T unserialize(std::string_view text) {
+    RecordCodec<T>::prepare();
+    return fromValue<T>(RecordText::read(text));
+}
 
 } // namespace platform

@@ -58,7 +58,6 @@ BattleInProgress battleFrom(const Value& value) {
 } // namespace
 
 GameState::GameState() {
-    settings::Settings::registerRecordClasses();
     set_currentScenario(TUTORIAL_SCENARIO);
 }
 
@@ -82,7 +81,6 @@ MemberRecords& GameState::getScenarioIdleInfo(const std::string& id) {
 }
 
 Value GameState::toObject() const {
-    settings::Settings::registerRecordClasses();
     platform::Record out;
     auto& f = out.fields;
     f.reserve(21);
@@ -167,7 +165,6 @@ void GameState::takePlainValues(const platform::Fields& object) {
 
 void GameState::readSettings(const Value& text) {
     try {
-        settings::Settings::registerRecordClasses();
         _settings = platform::unserialize<settings::Settings>(textOf(text));
     } catch (const RecordReadError& e) {
         traceAt(std::string("Cannot Unserialize settings: ") + e.what());

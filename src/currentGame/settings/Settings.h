@@ -55,4 +55,7 @@ private:
     }
 };
 
+// Found by the record codecs, which register the class on its first use.
+inline void registerRecordTypes(Settings*) { Settings::registerRecordClasses(); }
+
 } // namespace currentGame::settings
