@@ -90,8 +90,10 @@ std::string memberRecord(int member) {
         spots[i].idle = false;
     }
     std::vector<std::string> provinces, unlocked;
-    for (int i = 0; i < 6; ++i) provinces.push_back("P" + std::to_string(member * 6 + i + 1));
-    for (int i = 0; i < 20; ++i) unlocked.push_back("UNIT_" + std::to_string(i));
+    for (int i = 0; i < 6; ++i)
+        provinces.push_back("P" + std::to_string(member * 6 + i + 1));
+    for (int i = 0; i < 20; ++i)
+        unlocked.push_back("UNIT_" + std::to_string(i));
     platform::Record record{{
         {"factories", platform::toValue(factories)},
         {"productionSpots", platform::toValue(spots)},
@@ -107,7 +109,8 @@ std::string memberRecord(int member) {
 
 template <class F> double millisecondsPerRun(int runs, F&& f) {
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < runs; ++i) f();
+    for (int i = 0; i < runs; ++i)
+        f();
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
     return spent.count() / runs;
 }
@@ -126,7 +129,8 @@ int main() {
     const char* members[] = {"player1", "tutorialPlayer", "cpu1", "cpu2", "cpu3", "cpu4", "cpu5", "cpu6"};
     for (const char* scenario : {"MAIN", "FROZEN"}) {
         int n = 0;
-        for (const char* member : members) record->getScenarioIdleInfo(scenario)[member] = memberRecord(n++);
+        for (const char* member : members)
+            record->getScenarioIdleInfo(scenario)[member] = memberRecord(n++);
     }
     record->unlockedScenarios = {"MAIN", "FROZEN"};
     manager.save();
@@ -139,12 +143,14 @@ int main() {
     // A restart: the store file is opened and parsed, then the record is read from it.
     const double start = millisecondsPerRun(runs, [] {
         zentho::gamestate::GameStateManager::resetInstance();
-        zentho::gamestate::GameStateManager::get_instance().init(std::make_shared<currentGame::gamestate::GameState>());
+        zentho::gamestate::GameStateManager::get_instance().init(
+            std::make_shared<currentGame::gamestate::GameState>());
     });
     std::printf("payload: 2 scenarios x %zu members, store file %ju bytes\n", std::size(members),
                 static_cast<std::uintmax_t>(bytes));
-    std::printf("GameStateManager.save: %.3f ms (building the payload: %.3f ms, the rest is the durable write)\n",
-                save, build);
+    std::printf(
+        "GameStateManager.save: %.3f ms (building the payload: %.3f ms, the rest is the durable write)\n",
+        save, build);
     std::printf("GameStateManager.load: %.3f ms\n", load);
     std::printf("start-up read (open the store file, then init): %.3f ms\n", start);
     std::filesystem::remove_all(dir);

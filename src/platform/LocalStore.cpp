@@ -56,7 +56,8 @@ void LocalStore::open() {
     try {
         auto json = parseJson(*content, limits);
         if (!json.is_object() || json.value("store", std::string()) != _name ||
-            json.value("version", -1) != kFormatVersion || !json.contains("slots") || !json["slots"].is_object())
+            json.value("version", -1) != kFormatVersion || !json.contains("slots") ||
+            !json["slots"].is_object())
             throw RecordReadError("it is not a store of this game");
         Fields slots;
         for (auto it = json["slots"].begin(); it != json["slots"].end(); ++it)
@@ -84,14 +85,13 @@ void LocalStore::setAside(const std::string& reason) {
         std::filesystem::copy_file(_path, aside, copyError);
         if (copyError) {
             _writable = false;
-            trace("The saved game " + _path.string() + " cannot be read (" + reason +
-                  ") nor copied aside (" + copyError.message() +
-                  "); starting fresh without writing over it in this run");
+            trace("The saved game " + _path.string() + " cannot be read (" + reason + ") nor copied aside (" +
+                  copyError.message() + "); starting fresh without writing over it in this run");
             return;
         }
     }
-    trace("The saved game " + _path.string() + " cannot be read (" + reason + "); kept it as " + aside.string() +
-          " and starting fresh");
+    trace("The saved game " + _path.string() + " cannot be read (" + reason + "); kept it as " +
+          aside.string() + " and starting fresh");
 }
 
 bool LocalStore::flush() {
@@ -103,11 +103,13 @@ bool LocalStore::flush() {
     json["store"] = _name;
     json["version"] = kFormatVersion;
     json["slots"] = nlohmann::ordered_json::object();
-    for (const auto& [slot, value] : _slots) json["slots"][slot] = toJson(value);
+    for (const auto& [slot, value] : _slots)
+        json["slots"][slot] = toJson(value);
     std::string error;
     if (!AtomicFile::write(_path, json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
                            &error)) {
-        trace("The saved game " + _path.string() + " was not written (" + error + "); the previous save is kept");
+        trace("The saved game " + _path.string() + " was not written (" + error +
+              "); the previous save is kept");
         return false;
     }
     return true;

@@ -32,7 +32,8 @@ double realFrom(const Json& j, const char* what) {
 
 Json fieldsJson(const Fields& fields) {
     Json out = Json::object();
-    for (const auto& [name, value] : fields) out[name] = toJson(value);
+    for (const auto& [name, value] : fields)
+        out[name] = toJson(value);
     return out;
 }
 
@@ -40,7 +41,8 @@ Fields fieldsFrom(const Json& j, const char* what) {
     if (!j.is_object()) throw RecordReadError(std::string("malformed ") + what);
     Fields out;
     out.reserve(j.size());
-    for (auto it = j.begin(); it != j.end(); ++it) out.set(it.key(), fromJson(it.value()));
+    for (auto it = j.begin(); it != j.end(); ++it)
+        out.set(it.key(), fromJson(it.value()));
     return out;
 }
 
@@ -52,7 +54,9 @@ const std::string& textMember(const Json& j, const char* key, const char* what) 
 
 Value taggedFrom(const Json& j) {
     if (j.size() == 1) {
-        const auto& [tag, body] = *j.items().begin();
+        const auto first = j.begin();
+        const std::string& tag = first.key();
+        const Json& body = first.value();
         if (tag == "$real") {
             if (!body.is_string()) throw RecordReadError("malformed real");
             return realFrom(body, "real");
@@ -79,22 +83,30 @@ Value taggedFrom(const Json& j) {
 
 Json toJson(const Value& value) {
     switch (value.kind()) {
-    case Value::Kind::Null: return Json(nullptr);
-    case Value::Kind::Bool: return Json(*value.asBool());
-    case Value::Kind::Int: return Json(*value.asInt());
-    case Value::Kind::Real: return realJson(*value.asReal());
-    case Value::Kind::Text: return Json(*value.asText());
+    case Value::Kind::Null:
+        return Json(nullptr);
+    case Value::Kind::Bool:
+        return Json(*value.asBool());
+    case Value::Kind::Int:
+        return Json(*value.asInt());
+    case Value::Kind::Real:
+        return realJson(*value.asReal());
+    case Value::Kind::Text:
+        return Json(*value.asText());
     case Value::Kind::Date: {
         const double ms = value.asDate()->ms;
         return Json::object({{"$date", std::isfinite(ms) ? Json(ms) : Json(formatDouble(ms))}});
     }
     case Value::Kind::Array: {
         Json out = Json::array();
-        for (const auto& item : *value.asArray()) out.push_back(toJson(item));
+        for (const auto& item : *value.asArray())
+            out.push_back(toJson(item));
         return out;
     }
-    case Value::Kind::Map: return Json::object({{"$map", fieldsJson(value.asMap()->entries)}});
-    case Value::Kind::Record: return Json::object({{"$record", fieldsJson(value.asRecord()->fields)}});
+    case Value::Kind::Map:
+        return Json::object({{"$map", fieldsJson(value.asMap()->entries)}});
+    case Value::Kind::Record:
+        return Json::object({{"$record", fieldsJson(value.asRecord()->fields)}});
     case Value::Kind::Instance: {
         Json out = Json::object();
         out["$class"] = value.asInstance()->className;
@@ -113,25 +125,33 @@ Json toJson(const Value& value) {
 
 Value fromJson(const Json& j) {
     switch (j.type()) {
-    case Json::value_t::null: return Value();
-    case Json::value_t::boolean: return j.get<bool>();
-    case Json::value_t::number_integer: return static_cast<long long>(j.get<std::int64_t>());
+    case Json::value_t::null:
+        return Value();
+    case Json::value_t::boolean:
+        return j.get<bool>();
+    case Json::value_t::number_integer:
+        return static_cast<long long>(j.get<std::int64_t>());
     case Json::value_t::number_unsigned: {
         auto u = j.get<std::uint64_t>();
         if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
             throw RecordReadError("integer out of range");
         return static_cast<long long>(u);
     }
-    case Json::value_t::number_float: return j.get<double>();
-    case Json::value_t::string: return j.get<std::string>();
+    case Json::value_t::number_float:
+        return j.get<double>();
+    case Json::value_t::string:
+        return j.get<std::string>();
     case Json::value_t::array: {
         Array items;
         items.reserve(j.size());
-        for (const auto& item : j) items.push_back(fromJson(item));
+        for (const auto& item : j)
+            items.push_back(fromJson(item));
         return items;
     }
-    case Json::value_t::object: return taggedFrom(j);
-    default: throw RecordReadError("unsupported JSON value");
+    case Json::value_t::object:
+        return taggedFrom(j);
+    default:
+        throw RecordReadError("unsupported JSON value");
     }
 }
 

@@ -50,10 +50,13 @@ public:
         // A data member of T or of one of its bases, converted by its RecordCodec.
         template <class C, class F> ClassBuilder& field(std::string name, F C::*member) {
             static_assert(std::is_base_of_v<C, T>, "member of another class");
-            _fields->push_back({std::move(name), [member](const T& o) { return RecordCodec<F>::encode(o.*member); },
+            _fields->push_back({std::move(name),
+                                [member](const T& o) { return RecordCodec<F>::encode(o.*member); },
                                 [member](T& o, const Value* v) {
-                                    if (v) RecordCodec<F>::decode(*v, o.*member);
-                                    else RecordCodec<F>::zero(o.*member);
+                                    if (v)
+                                        RecordCodec<F>::decode(*v, o.*member);
+                                    else
+                                        RecordCodec<F>::zero(o.*member);
                                 }});
             return *this;
         }
@@ -84,11 +87,13 @@ public:
         return ClassBuilder<T>(fields);
     }
 
-    template <class E> void registerEnum(const std::string& qualifiedName, std::vector<std::pair<E, std::string>> values) {
+    template <class E>
+    void registerEnum(const std::string& qualifiedName, std::vector<std::pair<E, std::string>> values) {
         static_assert(std::is_enum_v<E>);
         EnumEntry entry;
         entry.name = qualifiedName;
-        for (auto& [v, n] : values) entry.values.emplace_back(static_cast<long long>(v), std::move(n));
+        for (auto& [v, n] : values)
+            entry.values.emplace_back(static_cast<long long>(v), std::move(n));
         addEnum(std::type_index(typeid(E)), std::move(entry));
     }
 
@@ -104,7 +109,8 @@ public:
         const auto& entry = classEntry<T>();
         Instance instance{entry.name, {}};
         instance.fields.reserve(entry.fields.size());
-        for (const auto& f : entry.fields) instance.fields.set(f.name, f.write(object));
+        for (const auto& f : entry.fields)
+            instance.fields.set(f.name, f.write(object));
         return instance;
     }
 
@@ -113,7 +119,8 @@ public:
         const auto& entry = classEntry<T>();
         const Instance* instance = value.asInstance();
         if (!instance)
-            throw RecordReadError("expected an object of " + entry.name + ", found " + kindName(value.kind()));
+            throw RecordReadError("expected an object of " + entry.name + ", found " +
+                                  kindName(value.kind()));
         if (instance->className != entry.name)
             throw RecordReadError("expected an object of " + entry.name + ", found " + instance->className);
         for (const auto& f : entry.fields) {
@@ -135,7 +142,8 @@ public:
     template <class E> E enumValue(const Value& value) const {
         const auto& entry = enumEntry<E>();
         const Enumerator* e = value.asEnumerator();
-        if (!e) throw RecordReadError("expected a value of " + entry.name + ", found " + kindName(value.kind()));
+        if (!e)
+            throw RecordReadError("expected a value of " + entry.name + ", found " + kindName(value.kind()));
         if (e->enumName != entry.name)
             throw RecordReadError("expected a value of " + entry.name + ", found one of " + e->enumName);
         for (const auto& [v, n] : entry.values)
@@ -148,9 +156,7 @@ private:
         std::string name;
         virtual ~ClassEntryBase() = default;
     };
-    template <class T> struct ClassEntry final : ClassEntryBase {
-        std::vector<FieldInfo<T>> fields;
-    };
+    template <class T> struct ClassEntry final : ClassEntryBase { std::vector<FieldInfo<T>> fields; };
     struct EnumEntry {
         std::string name;
         std::vector<std::pair<long long, std::string>> values;
@@ -177,7 +183,9 @@ private:
 // A class or enumeration may register itself on first use: declare `void registerRecordTypes(T*)` in
 // its namespace (found by argument-dependent lookup); it should also register the types it holds.
 template <class T>
-concept SelfRegisteringRecordType = requires(T* p) { registerRecordTypes(p); };
+concept SelfRegisteringRecordType = requires(T* p) {
+    registerRecordTypes(p);
+};
 
 template <class T> void ensureRegistered() {
     if constexpr (SelfRegisteringRecordType<T>) {
@@ -209,21 +217,27 @@ template <> struct RecordCodec<bool> {
     static void prepare() {}
     static Value encode(bool v) { return v; }
     static void decode(const Value& v, bool& out) {
-        if (const bool* b = v.asBool()) out = *b;
-        else throw RecordReadError(std::string("expected a boolean, found ") + kindName(v.kind()));
+        if (const bool* b = v.asBool())
+            out = *b;
+        else
+            throw RecordReadError(std::string("expected a boolean, found ") + kindName(v.kind()));
     }
     static void zero(bool& out) { out = false; }
 };
 
 // Integers also accept a finite real of range, keeping its whole part; never NaN or an infinity.
-template <class F> struct RecordCodec<F, std::enable_if_t<std::is_integral_v<F> && !std::is_same_v<F, bool>>> {
+template <class F>
+struct RecordCodec<F, std::enable_if_t<std::is_integral_v<F> && !std::is_same_v<F, bool>>> {
     static void prepare() {}
     static Value encode(F v) { return static_cast<long long>(v); }
     static void decode(const Value& v, F& out) {
         long double whole;
-        if (const auto* i = v.asInt()) whole = static_cast<long double>(*i);
-        else if (const auto* r = v.asReal(); r && std::isfinite(*r)) whole = std::trunc(static_cast<long double>(*r));
-        else throw RecordReadError(std::string("expected an integer, found ") + describe(v));
+        if (const auto* i = v.asInt())
+            whole = static_cast<long double>(*i);
+        else if (const auto* r = v.asReal(); r && std::isfinite(*r))
+            whole = std::trunc(static_cast<long double>(*r));
+        else
+            throw RecordReadError(std::string("expected an integer, found ") + describe(v));
         if (whole < static_cast<long double>(std::numeric_limits<F>::min()) ||
             whole > static_cast<long double>(std::numeric_limits<F>::max()))
             throw RecordReadError("integer out of range");
@@ -242,9 +256,12 @@ template <class F> struct RecordCodec<F, std::enable_if_t<std::is_floating_point
     static void prepare() {}
     static Value encode(F v) { return static_cast<double>(v); }
     static void decode(const Value& v, F& out) {
-        if (const auto* r = v.asReal()) out = static_cast<F>(*r);
-        else if (const auto* i = v.asInt()) out = static_cast<F>(*i);
-        else throw RecordReadError(std::string("expected a real, found ") + kindName(v.kind()));
+        if (const auto* r = v.asReal())
+            out = static_cast<F>(*r);
+        else if (const auto* i = v.asInt())
+            out = static_cast<F>(*i);
+        else
+            throw RecordReadError(std::string("expected a real, found ") + kindName(v.kind()));
     }
     static void zero(F& out) { out = std::numeric_limits<F>::quiet_NaN(); }
 };
@@ -254,9 +271,12 @@ template <> struct RecordCodec<std::string> {
     static void prepare() {}
     static Value encode(const std::string& v) { return v; }
     static void decode(const Value& v, std::string& out) {
-        if (const auto* t = v.asText()) out = *t;
-        else if (v.isNull()) out.clear();
-        else throw RecordReadError(std::string("expected a text, found ") + kindName(v.kind()));
+        if (const auto* t = v.asText())
+            out = *t;
+        else if (v.isNull())
+            out.clear();
+        else
+            throw RecordReadError(std::string("expected a text, found ") + kindName(v.kind()));
     }
     static void zero(std::string& out) { out.clear(); }
 };
@@ -265,8 +285,10 @@ template <> struct RecordCodec<Date> {
     static void prepare() {}
     static Value encode(Date v) { return v; }
     static void decode(const Value& v, Date& out) {
-        if (const auto* d = v.asDate()) out = *d;
-        else throw RecordReadError(std::string("expected a date, found ") + kindName(v.kind()));
+        if (const auto* d = v.asDate())
+            out = *d;
+        else
+            throw RecordReadError(std::string("expected a date, found ") + kindName(v.kind()));
     }
     static void zero(Date& out) { out = Date{std::numeric_limits<double>::quiet_NaN()}; }
 };
@@ -327,7 +349,8 @@ template <class X> struct RecordCodec<std::vector<X>> {
     static Value encode(const std::vector<X>& v) {
         Array items;
         items.reserve(v.size());
-        for (const auto& x : v) items.push_back(RecordCodec<X>::encode(x));
+        for (const auto& x : v)
+            items.push_back(RecordCodec<X>::encode(x));
         return items;
     }
     static void decode(const Value& v, std::vector<X>& out) {
@@ -356,7 +379,8 @@ template <class X> struct RecordCodec<tsl::ordered_map<std::string, X>> {
     static Value encode(const Map& v) {
         StringMap map;
         map.entries.reserve(v.size());
-        for (const auto& [k, x] : v) map.entries.set(k, RecordCodec<X>::encode(x));
+        for (const auto& [k, x] : v)
+            map.entries.set(k, RecordCodec<X>::encode(x));
         return map;
     }
     static void decode(const Value& v, Map& out) {
@@ -378,7 +402,9 @@ template <class X> struct RecordCodec<tsl::ordered_map<std::string, X>> {
     static void zero(Map& out) { out.clear(); }
 };
 
-template <class T> Value toValue(const T& v) { return RecordCodec<T>::encode(v); }
+template <class T> Value toValue(const T& v) {
+    return RecordCodec<T>::encode(v);
+}
 template <class T> T fromValue(const Value& v) {
     T out{};
     RecordCodec<T>::decode(v, out);

@@ -20,7 +20,16 @@ public:
     static Value read(std::string_view text, const RecordLimits& limits);
 };
 
-template <class T> std::string serialize(const T& value) { return RecordText::write(toValue(value)); }
+// Reads a text whose classes are those the C++ types `Holds` contain (registering them first), such as
+// an anonymous record of status maps: readText<tsl::ordered_map<std::string, IdleFactoryStatus>>(text).
+template <class... Holds> Value readText(std::string_view text) {
+    (RecordCodec<Holds>::prepare(), ...);
+    return RecordText::read(text);
+}
+
+template <class T> std::string serialize(const T& value) {
+    return RecordText::write(toValue(value));
+}
 
 // Reads a text back into a T; throws RecordReadError (the caller's previous value stays untouched).
 template <class T> T unserialize(std::string_view text) {

@@ -116,8 +116,8 @@ public:
     bool operator==(const Value& other) const;
 
 private:
-    std::variant<std::monostate, bool, std::int64_t, double, std::string, Date, Array, StringMap, Record, Instance,
-                 Enumerator>
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, Date, Array, StringMap, Record,
+                 Instance, Enumerator>
         _data;
 };
 

@@ -1,10 +1,10 @@
+#include "platform/LocalStore.h"
+#include "../support/TempDir.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
-#include "platform/LocalStore.h"
 #include "platform/Services.h"
 #include "platform/Trace.h"
 #include "platform/UserDataDir.h"
-#include "../support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,8 @@ void spit(const std::filesystem::path& p, const std::string& bytes) {
 
 std::vector<std::filesystem::path> filesIn(const std::filesystem::path& dir) {
     std::vector<std::filesystem::path> out;
-    for (const auto& e : std::filesystem::directory_iterator(dir)) out.push_back(e.path().filename());
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        out.push_back(e.path().filename());
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -83,10 +84,10 @@ TEST_F(LocalStoreTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         good = slurp(store.path());
     }
     const std::string cases[] = {
-        good.substr(0, good.size() / 2), // truncated by a crash
-        "",                              // empty
-        std::string("\x00\x01garbage", 9), // not text
-        R"({"store":"Other","version":1,"slots":{}})", // another store's file
+        good.substr(0, good.size() / 2),                // truncated by a crash
+        "",                                             // empty
+        std::string("\x00\x01garbage", 9),              // not text
+        R"({"store":"Other","version":1,"slots":{}})",  // another store's file
         R"({"store":"Store","version":99,"slots":{}})", // a format we do not know
         R"({"store":"Store","version":"1","slots":{}})",
         R"({"store":"Store","version":1,"slots":{"payload":{"$class":"evil.Thing","fields":{}}}})",
@@ -161,6 +162,8 @@ TEST_F(LocalStoreTest, LivesInTheUserDataFolderWhichASettingMoves) {
     const std::string saved = old ? old : "";
     setenv("TARNOVEL_DATA_DIR", (dir.path() / "env").c_str(), 1);
     EXPECT_EQ(LocalStore("Store").path(), dir.path() / "env" / "Store.json");
-    if (old) setenv("TARNOVEL_DATA_DIR", saved.c_str(), 1);
-    else unsetenv("TARNOVEL_DATA_DIR");
+    if (old)
+        setenv("TARNOVEL_DATA_DIR", saved.c_str(), 1);
+    else
+        unsetenv("TARNOVEL_DATA_DIR");
 }

@@ -1,5 +1,5 @@
-#include "platform/RecordJson.h"
 #include "platform/RecordText.h"
+#include "platform/RecordJson.h"
 
 #include <gtest/gtest.h>
 
@@ -151,7 +151,8 @@ TEST_F(RecordTextTest, RefusesMalformedUnknownAndWrongKindTexts) {
         {"too deep", deep},
         {"invalid UTF-8", "\"\xff\""},
     };
-    for (const auto& c : cases) EXPECT_THROW(RecordText::read(c.text), RecordReadError) << c.why;
+    for (const auto& c : cases)
+        EXPECT_THROW(RecordText::read(c.text), RecordReadError) << c.why;
 
     RecordLimits small;
     small.maxBytes = 8;
@@ -170,8 +171,10 @@ TEST_F(RecordTextTest, RefusesMalformedUnknownAndWrongKindTexts) {
         R"({"$class":"test.Part","fields":{}})", // another class than the one asked for
         R"([1])",
     };
-    for (const char* text : wrongKinds) EXPECT_THROW(unserialize<Machine>(text), RecordReadError) << text;
-    EXPECT_THROW(unserialize<Part>(R"({"$class":"test.Part","fields":{"owned":{"$real":"NaN"}}})"), RecordReadError);
+    for (const char* text : wrongKinds)
+        EXPECT_THROW(unserialize<Machine>(text), RecordReadError) << text;
+    EXPECT_THROW(unserialize<Part>(R"({"$class":"test.Part","fields":{"owned":{"$real":"NaN"}}})"),
+                 RecordReadError);
 
     // A finite real in an integer field keeps its whole part.
     EXPECT_EQ(unserialize<Part>(R"({"$class":"test.Part","fields":{"owned":3.9}})").owned, 3);

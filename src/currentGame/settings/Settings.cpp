@@ -32,7 +32,9 @@ double Settings::getMoneyMultiplier(bool cpuControlled) const {
     return cpuControlled ? r.cpuMoney : r.humanMoney;
 }
 
-void registerRecordTypes(DifficultyMode*) { Settings::registerRecordClasses(); }
+void registerRecordTypes(DifficultyMode*) {
+    Settings::registerRecordClasses();
+}
 
 void Settings::registerRecordClasses() {
     auto& registry = platform::RecordRegistry::instance();

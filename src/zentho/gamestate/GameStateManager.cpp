@@ -14,7 +14,9 @@ GameStateManager& GameStateManager::get_instance() {
     return *slot();
 }
 
-void GameStateManager::resetInstance() { slot().reset(); }
+void GameStateManager::resetInstance() {
+    slot().reset();
+}
 
 GameStateManager::GameStateManager(std::unique_ptr<SaveGame> store) : _store(std::move(store)) {}
 

@@ -17,13 +17,15 @@ namespace {
 // A stored payload: the object of a fresh record with some keys replaced.
 Value payloadWith(std::initializer_list<platform::Fields::Entry> changes) {
     Value object = GameState().toObject();
-    for (const auto& [key, value] : changes) object.asRecord()->fields.set(key, value);
+    for (const auto& [key, value] : changes)
+        object.asRecord()->fields.set(key, value);
     return object;
 }
 
 std::string memberMapText(std::initializer_list<std::pair<std::string, std::string>> members) {
     MemberRecords map;
-    for (const auto& [k, v] : members) map[k] = v;
+    for (const auto& [k, v] : members)
+        map[k] = v;
     return platform::serialize(map);
 }
 
@@ -42,12 +44,29 @@ TEST_F(GameStateTest, WritesItsKeysInOrderAndReadsBackItsDefaults) {
     const GameState fresh;
     const Value object = fresh.toObject();
     std::vector<std::string> keys;
-    for (const auto& [k, v] : object.asRecord()->fields) keys.push_back(k);
-    EXPECT_EQ(keys, (std::vector<std::string>{
-                        "maxScore", "coins", "market", "firstPlay", "team", "playSessions", "adsEnabled", "settings",
-                        "idleInfo", "scenariosIdleInfo", "hasLegacyIdleInfo", "processLegacySavegame", "alreadyRated",
-                        "initialSessionDate", "currentScenario", "battleInProgress", "invadingFromScenario",
-                        "unlockedScenarios", "premiumCoins", "onGoingTutorial", "timeNextDiamondRefillAvailable"}));
+    for (const auto& [k, v] : object.asRecord()->fields)
+        keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"maxScore",
+                                              "coins",
+                                              "market",
+                                              "firstPlay",
+                                              "team",
+                                              "playSessions",
+                                              "adsEnabled",
+                                              "settings",
+                                              "idleInfo",
+                                              "scenariosIdleInfo",
+                                              "hasLegacyIdleInfo",
+                                              "processLegacySavegame",
+                                              "alreadyRated",
+                                              "initialSessionDate",
+                                              "currentScenario",
+                                              "battleInProgress",
+                                              "invadingFromScenario",
+                                              "unlockedScenarios",
+                                              "premiumCoins",
+                                              "onGoingTutorial",
+                                              "timeNextDiamondRefillAvailable"}));
     EXPECT_EQ(fresh.get_currentScenario(), "MAIN");
     ASSERT_EQ(fresh.scenariosIdleInfo.size(), 1u);
     EXPECT_TRUE(fresh.scenariosIdleInfo.at("MAIN").empty());
@@ -140,12 +159,14 @@ TEST_F(GameStateTest, EachGuardedTextStepFailsAloneAndKeepsItsPreviousValue) {
         const char* trace;
     };
     const Case cases[] = {
-        {"settings", "{\"$class\":\"currentGame.settings.Settings\",\"fields\":", "Cannot Unserialize settings"},
+        {"settings",
+         "{\"$class\":\"currentGame.settings.Settings\",\"fields\":", "Cannot Unserialize settings"},
         {"settings", R"({"$class":"evil.Settings","fields":{}})", "Cannot Unserialize settings"},
         {"settings", R"({"$map":{}})", "Cannot Unserialize settings"},
         {"settings", 3, "Cannot Unserialize settings"},
         {"scenariosIdleInfo", "{\"$map\":{\"FROZEN\":", "Cannot Unserialize ScenariosIdleInfo"},
-        {"scenariosIdleInfo", R"({"$map":{"FROZEN":{"$map":{"cpu1":1}}}})", "Cannot Unserialize ScenariosIdleInfo"},
+        {"scenariosIdleInfo", R"({"$map":{"FROZEN":{"$map":{"cpu1":1}}}})",
+         "Cannot Unserialize ScenariosIdleInfo"},
         {"idleInfo", "[", "Cannot Unserialize Legacy idleInfo"},
         {"idleInfo", R"({"$record":{"player1":"p"}})", "Cannot Unserialize Legacy idleInfo"},
     };
@@ -172,8 +193,10 @@ TEST_F(GameStateTest, EachGuardedTextStepFailsAloneAndKeepsItsPreviousValue) {
         EXPECT_EQ(hookCalls.size(), key == "settings" ? 0u : 1u);
         EXPECT_EQ(g.scenariosIdleInfo.count("OLD"), key == "scenariosIdleInfo" ? 1u : 0u);
         EXPECT_EQ(g.hasLegacyIdleInfo, key == "idleInfo");
-        if (key == "idleInfo") EXPECT_FALSE(g.scenariosIdleInfo.at("FROZEN").count("player1"));
-        else EXPECT_EQ(g.scenariosIdleInfo.at("FROZEN").at("player1"), "p");
+        if (key == "idleInfo")
+            EXPECT_FALSE(g.scenariosIdleInfo.at("FROZEN").count("player1"));
+        else
+            EXPECT_EQ(g.scenariosIdleInfo.at("FROZEN").at("player1"), "p");
     }
 }
 
@@ -210,8 +233,11 @@ TEST_F(GameStateTest, PlainValuesOfTheWrongKindKeepThePreviousValue) {
     GameState g;
     g.battleInProgress = BattleInProgress{"a", "d", "P1"};
     g.invadingFromScenario = "MAIN";
-    g.fromObject(payloadWith({{"maxScore", 3.9}, {"coins", -2.5}, {"battleInProgress", Value()},
-                              {"invadingFromScenario", Value()}, {"premiumCoins", 4}}));
+    g.fromObject(payloadWith({{"maxScore", 3.9},
+                              {"coins", -2.5},
+                              {"battleInProgress", Value()},
+                              {"invadingFromScenario", Value()},
+                              {"premiumCoins", 4}}));
     EXPECT_EQ(g.get_maxScore(), 3); // the whole part of the stored number
     EXPECT_EQ(g.get_coins(), -2);
     EXPECT_EQ(g.battleInProgress, std::nullopt); // null is a value for these keys
@@ -237,7 +263,8 @@ TEST_F(GameStateTest, ScenarioSetterAndMemberMaps) {
     ScenarioRecords stored;
     stored["MAIN"]["player1"] = "p";
     GameState r;
-    r.fromObject(payloadWith({{"currentScenario", "FROZEN"}, {"scenariosIdleInfo", platform::serialize(stored)}}));
+    r.fromObject(
+        payloadWith({{"currentScenario", "FROZEN"}, {"scenariosIdleInfo", platform::serialize(stored)}}));
     EXPECT_EQ(r.get_currentScenario(), "FROZEN");
     EXPECT_FALSE(r.scenariosIdleInfo.count("FROZEN"));
     EXPECT_TRUE(r.getScenarioIdleInfo("FROZEN").empty());
@@ -247,7 +274,8 @@ TEST_F(GameStateTest, ScenarioSetterAndMemberMaps) {
 TEST_F(GameStateTest, ASettingsTextLackingFieldsReadsThemAsZero) {
     GameState g;
     g.fromObject(payloadWith(
-        {{"settings", R"({"$class":"currentGame.settings.Settings","fields":{"scrollSpeed":5,"fastCPUMoves":true}})"}}));
+        {{"settings",
+          R"({"$class":"currentGame.settings.Settings","fields":{"scrollSpeed":5,"fastCPUMoves":true}})"}}));
     const Settings& s = g.get_settings();
     EXPECT_EQ(s.scrollSpeed, 5.0);
     EXPECT_TRUE(s.fastCPUMoves);

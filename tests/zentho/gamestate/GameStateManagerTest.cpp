@@ -118,7 +118,8 @@ TEST_F(GameStateManagerTest, ADamagedStoreIsKeptAsideAndTheGameStartsFresh) {
     platform::TraceCapture traces;
     restart();
     EXPECT_TRUE(traces.contains("kept it as"));
-    EXPECT_TRUE(std::filesystem::exists(dir.path() / "zenthoGames-Tarnovel-Options.json.damaged-20261230-021500"));
+    EXPECT_TRUE(
+        std::filesystem::exists(dir.path() / "zenthoGames-Tarnovel-Options.json.damaged-20261230-021500"));
     EXPECT_EQ(live().get_coins(), 0);
     EXPECT_EQ(stored(), GameState().toObject()); // the defaults were written as on a first run
 }

@@ -27,7 +27,9 @@ protected:
 };
 
 // Linear: 10 s per owned province.
-ActionTimerComponent linearTimer() { return ActionTimerComponent(10, 1, ActionTimerComponent::Curve::LINEAR); }
+ActionTimerComponent linearTimer() {
+    return ActionTimerComponent(10, 1, ActionTimerComponent::Curve::LINEAR);
+}
 
 } // namespace
 
@@ -86,7 +88,8 @@ TEST_F(TimerTest, RestartFromASavedDueTime) {
     EXPECT_TRUE(t.isDue());
     EXPECT_EQ(t.get_totalSeconds(), 30);
 
-    for (double none : {-1.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    for (double none :
+         {-1.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         auto r = linearTimer();
         r.reset();
         r.restartFrom(3, none);
@@ -123,11 +126,11 @@ TEST_F(TimerTest, ResumeReArmsADueTimer) {
 }
 
 TEST_F(TimerTest, TheOrganisationLengthFollowsTheMembersRow) {
-    const std::map<std::string, std::string> exp{{"ACTION_BASE", "1,20E+02"}, {"ACTION_MULT", "1,5"},
-                                                 {"ACTION_FUNC", "EXP"}};
+    const std::map<std::string, std::string> exp{
+        {"ACTION_BASE", "1,20E+02"}, {"ACTION_MULT", "1,5"}, {"ACTION_FUNC", "EXP"}};
     EXPECT_DOUBLE_EQ(ActionTimerComponent(exp).lengthFor(2), 120 * 1.5 * 1.5);
-    const std::map<std::string, std::string> lin{{"ACTION_BASE", "30"}, {"ACTION_MULT", "0,5"},
-                                                 {"ACTION_FUNC", "LINEAL"}};
+    const std::map<std::string, std::string> lin{
+        {"ACTION_BASE", "30"}, {"ACTION_MULT", "0,5"}, {"ACTION_FUNC", "LINEAL"}};
     ActionTimerComponent t(lin);
     t.start(4);
     EXPECT_DOUBLE_EQ(t.get_totalSeconds(), 60);
@@ -141,5 +144,6 @@ TEST_F(TimerTest, TheOrganisationLengthFollowsTheMembersRow) {
     for (auto c : {Case{"1,20E+03", 1200}, Case{"2,00E-01", 0.2}, Case{"0,25", 0.25}, Case{"50", 50},
                    Case{"  -3,5kg", -3.5}, Case{"7e", 7}, Case{",5", 0.5}})
         EXPECT_DOUBLE_EQ(ActionTimerComponent::parseTableReal(c.text), c.value) << c.text;
-    for (const char* bad : {"", "abc", "-", "e5"}) EXPECT_TRUE(std::isnan(ActionTimerComponent::parseTableReal(bad)));
+    for (const char* bad : {"", "abc", "-", "e5"})
+        EXPECT_TRUE(std::isnan(ActionTimerComponent::parseTableReal(bad)));
 }
