@@ -8,9 +8,16 @@
 
 namespace platform {
 
-struct RecordLimits;
+// Bounds on what a text may hold, so a damaged or hostile file cannot exhaust the program.
+struct RecordLimits {
+    std::size_t maxBytes = 64u * 1024u * 1024u;
+    int maxDepth = 128; // JSON nesting levels; every map, record and object takes two
+};
 
-// The record text serialization of the saved game: tagged JSON (docs/serialization.md).
+// The record text serialization of the saved game: tagged JSON (docs/serialization.md). Plain JSON
+// carries null, booleans, integers, finite reals (always written with a fraction or exponent), texts
+// and arrays; the other kinds are tagged objects: {"$real":"NaN"}, {"$date":ms}, {"$map":{...}},
+// {"$record":{...}}, {"$class":"pkg.Name","fields":{...}}, {"$enum":"pkg.Enum","value":"NAME"}.
 class RecordText {
 public:
     static std::string write(const Value& value);

@@ -19,6 +19,10 @@ Value& Fields::set(std::string name, Value value) {
     return _entries.back().second;
 }
 
+void Fields::append(std::string name, Value value) {
+    _entries.emplace_back(std::move(name), std::move(value));
+}
+
 const Value* Fields::find(std::string_view name) const {
     for (const auto& e : _entries)
         if (e.first == name) return &e.second;

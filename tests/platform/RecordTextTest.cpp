@@ -1,5 +1,4 @@
 #include "platform/RecordText.h"
-#include "platform/RecordJson.h"
 
 #include <gtest/gtest.h>
 
@@ -79,8 +78,16 @@ TEST_F(RecordTextTest, EveryKindComesBackAsTheSameKindAndValue) {
         Array{Array{}, Array{1, "two"}},
         StringMap{{{"b", 1}, {"a", 2}}},
         Record{{{"b", 1}, {"a", 2}}}, // same content as the map, still a record
+        StringMap{
+            {{"$map", 1}, {"fields", StringMap{{{"$class", "x"}}}}, {"$record", Record{}}}}, // keys like tags
         Instance{"test.Part", {{"owned", 3}}},
         Enumerator{"test.Colour", "RED"},
+        [] {
+            StringMap large; // past the size where keys are checked through a set
+            for (int i = 0; i < 40; ++i)
+                large.entries.set("k" + std::to_string(i), i);
+            return large;
+        }(),
     };
     const Value back = RecordText::read(RecordText::write(all));
     EXPECT_EQ(back, all);
@@ -141,6 +148,14 @@ TEST_F(RecordTextTest, RefusesMalformedUnknownAndWrongKindTexts) {
         {"untagged object", R"({"owned":1})"},
         {"unknown tag", R"({"$set":[1]})"},
         {"tag with extra key", R"({"$map":{},"x":1})"},
+        {"duplicate key", R"({"$map":{"a":1,"a":2}})"},
+        {"duplicate key in a large object",
+         [] {
+             std::string t = R"({"$map":{)";
+             for (int i = 0; i < 40; ++i)
+                 t += "\"k" + std::to_string(i) + "\":1,";
+             return t + R"("k3":2}})";
+         }()},
         {"class outside the registry", R"({"$class":"evil.Thing","fields":{}})"},
         {"class name not a text", R"({"$class":1,"fields":{}})"},
         {"unknown enumeration", R"({"$enum":"test.Shape","value":"RED"})"},
