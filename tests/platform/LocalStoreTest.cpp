@@ -84,13 +84,14 @@ TEST_F(LocalStoreTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         good = slurp(store.path());
     }
     const std::string cases[] = {
-        good.substr(0, good.size() / 2),                // truncated by a crash
-        "",                                             // empty
-        std::string("\x00\x01garbage", 9),              // not text
-        R"({"store":"Other","version":1,"slots":{}})",  // another store's file
-        R"({"store":"Store","version":99,"slots":{}})", // a format we do not know
-        R"({"store":"Store","version":"1","slots":{}})",
-        R"({"store":"Store","version":1,"slots":{"payload":{"$class":"evil.Thing","fields":{}}}})",
+        good.substr(0, good.size() / 2),                                        // truncated by a crash
+        "",                                                                     // empty
+        std::string("\x00\x01garbage", 9),                                      // not text
+        R"({"$record":{"store":"Other","version":1,"slots":{"$record":{}}}})",  // another store's file
+        R"({"$record":{"store":"Store","version":99,"slots":{"$record":{}}}})", // a format we do not know
+        R"({"$record":{"store":"Store","version":1,"slots":[]}})",
+        R"({"store":"Store","version":1,"slots":{}})", // untagged
+        R"({"$record":{"store":"Store","version":1,"slots":{"$record":{"payload":{"$class":"evil.X","fields":{}}}}}})",
     };
     for (const auto& bytes : cases) {
         testsupport::TempDir folder;
