@@ -39,7 +39,10 @@ protected:
     }
     static GameState& live() { return *GameStateManager::get_instance().get_gameStateAs<GameState>(); }
     std::filesystem::path storeFile() const { return dir.path() / "zenthoGames-Tarnovel-Options.json"; }
-    static platform::Value stored() { return *GameStateManager::get_instance().store().load(); }
+    static platform::Value stored() {
+        const platform::Value* v = GameStateManager::get_instance().store().load();
+        return v ? *v : platform::Value("<empty store>");
+    }
 
     testsupport::TempDir dir;
 };
