@@ -99,6 +99,8 @@ std::optional<std::string> AtomicFile::read(const std::filesystem::path& path, s
     return content;
 }
 
-void AtomicFile::setInterruptBeforeRename(bool interrupt) { interruptFlag() = interrupt; }
+void AtomicFile::setInterruptBeforeRename(bool interrupt) {
+    interruptFlag() = interrupt;
+}
 
 } // namespace platform

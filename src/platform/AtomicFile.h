@@ -12,7 +12,8 @@ class AtomicFile {
 public:
     // Writes `bytes` to a temporary file beside `path`, syncs it to disk, renames it over `path` and
     // syncs the folder. On failure `path` keeps its old content and `error` says why.
-    static bool write(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+    static bool write(const std::filesystem::path& path, std::string_view bytes,
+                      std::string* error = nullptr);
 
     // The whole content, or none (with `error`) when the file cannot be opened or read.
     static std::optional<std::string> read(const std::filesystem::path& path, std::string* error = nullptr);

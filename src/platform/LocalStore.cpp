@@ -1,8 +1,7 @@
 #include "platform/LocalStore.h"
 
 #include "platform/AtomicFile.h"
-#include "platform/RecordJson.h"
-#include "platform/RecordRegistry.h"
+#include "platform/RecordText.h"
 #include "platform/Services.h"
 #include "platform/Trace.h"
 #include "platform/UserDataDir.h"
@@ -54,17 +53,16 @@ void LocalStore::open() {
         return;
     }
     try {
-        auto json = parseJson(*content, limits);
-        if (!json.is_object() || json.value("store", std::string()) != _name ||
-            json.value("version", -1) != kFormatVersion || !json.contains("slots") || !json["slots"].is_object())
+        Value file = RecordText::read(*content, limits);
+        const Record* record = file.asRecord();
+        const Value* name = record ? record->fields.find("store") : nullptr;
+        const Value* version = record ? record->fields.find("version") : nullptr;
+        const Value* slots = record ? record->fields.find("slots") : nullptr;
+        if (!name || !(*name == Value(_name)) || !version || !(*version == Value(kFormatVersion)) || !slots ||
+            !slots->asRecord())
             throw RecordReadError("it is not a store of this game");
-        Fields slots;
-        for (auto it = json["slots"].begin(); it != json["slots"].end(); ++it)
-            slots.set(it.key(), fromJson(it.value()));
-        _slots = std::move(slots);
+        _slots = std::move(slots->asRecord()->fields);
     } catch (const RecordReadError& e) {
-        setAside(e.what());
-    } catch (const nlohmann::json::exception& e) {
         setAside(e.what());
     }
 }
@@ -84,14 +82,13 @@ void LocalStore::setAside(const std::string& reason) {
         std::filesystem::copy_file(_path, aside, copyError);
         if (copyError) {
             _writable = false;
-            trace("The saved game " + _path.string() + " cannot be read (" + reason +
-                  ") nor copied aside (" + copyError.message() +
-                  "); starting fresh without writing over it in this run");
+            trace("The saved game " + _path.string() + " cannot be read (" + reason + ") nor copied aside (" +
+                  copyError.message() + "); starting fresh without writing over it in this run");
             return;
         }
     }
-    trace("The saved game " + _path.string() + " cannot be read (" + reason + "); kept it as " + aside.string() +
-          " and starting fresh");
+    trace("The saved game " + _path.string() + " cannot be read (" + reason + "); kept it as " +
+          aside.string() + " and starting fresh");
 }
 
 bool LocalStore::flush() {
@@ -99,15 +96,11 @@ bool LocalStore::flush() {
         trace("The saved game " + _path.string() + " was not written: the unreadable file there is kept");
         return false;
     }
-    nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    json["store"] = _name;
-    json["version"] = kFormatVersion;
-    json["slots"] = nlohmann::ordered_json::object();
-    for (const auto& [slot, value] : _slots) json["slots"][slot] = toJson(value);
+    const Record file{{{"store", _name}, {"version", kFormatVersion}, {"slots", Record{_slots}}}};
     std::string error;
-    if (!AtomicFile::write(_path, json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
-                           &error)) {
-        trace("The saved game " + _path.string() + " was not written (" + error + "); the previous save is kept");
+    if (!AtomicFile::write(_path, RecordText::write(file), &error)) {
+        trace("The saved game " + _path.string() + " was not written (" + error +
+              "); the previous save is kept");
         return false;
     }
     return true;

@@ -14,7 +14,9 @@ RecordRegistry& RecordRegistry::instance() {
     return *slot();
 }
 
-void RecordRegistry::reset() { slot().reset(); }
+void RecordRegistry::reset() {
+    slot().reset();
+}
 
 void RecordRegistry::addClass(std::type_index type, std::unique_ptr<ClassEntryBase> entry) {
     if (auto old = _classByType.find(type); old != _classByType.end()) {
@@ -62,15 +64,19 @@ bool RecordRegistry::hasEnumerator(std::string_view enumName, std::string_view v
     return false;
 }
 
-const RecordRegistry::ClassEntryBase& RecordRegistry::classByType(std::type_index type, const char* typeName) const {
+const RecordRegistry::ClassEntryBase& RecordRegistry::classByType(std::type_index type,
+                                                                  const char* typeName) const {
     auto it = _classByType.find(type);
-    if (it == _classByType.end()) throw std::logic_error(std::string("record class not registered: ") + typeName);
+    if (it == _classByType.end())
+        throw std::logic_error(std::string("record class not registered: ") + typeName);
     return *it->second;
 }
 
-const RecordRegistry::EnumEntry& RecordRegistry::enumByType(std::type_index type, const char* typeName) const {
+const RecordRegistry::EnumEntry& RecordRegistry::enumByType(std::type_index type,
+                                                            const char* typeName) const {
     auto it = _enumByType.find(type);
-    if (it == _enumByType.end()) throw std::logic_error(std::string("enumeration not registered: ") + typeName);
+    if (it == _enumByType.end())
+        throw std::logic_error(std::string("enumeration not registered: ") + typeName);
     return _enums.at(it->second);
 }
 

@@ -6,7 +6,8 @@ namespace platform {
 
 Fields::Fields(std::initializer_list<Entry> entries) {
     _entries.reserve(entries.size());
-    for (const auto& e : entries) set(e.first, e.second);
+    for (const auto& e : entries)
+        set(e.first, e.second);
 }
 
 Value& Fields::set(std::string name, Value value) {
@@ -16,6 +17,10 @@ Value& Fields::set(std::string name, Value value) {
     }
     _entries.emplace_back(std::move(name), std::move(value));
     return _entries.back().second;
+}
+
+void Fields::append(std::string name, Value value) {
+    _entries.emplace_back(std::move(name), std::move(value));
 }
 
 const Value* Fields::find(std::string_view name) const {
@@ -40,7 +45,9 @@ bool Fields::operator==(const Fields& other) const {
 }
 
 namespace {
-bool sameReal(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
+bool sameReal(double a, double b) {
+    return (std::isnan(a) && std::isnan(b)) || a == b;
+}
 } // namespace
 
 bool Value::operator==(const Value& other) const {
@@ -52,17 +59,28 @@ bool Value::operator==(const Value& other) const {
 
 const char* kindName(Value::Kind kind) {
     switch (kind) {
-    case Value::Kind::Null: return "null";
-    case Value::Kind::Bool: return "boolean";
-    case Value::Kind::Int: return "integer";
-    case Value::Kind::Real: return "real";
-    case Value::Kind::Text: return "text";
-    case Value::Kind::Date: return "date";
-    case Value::Kind::Array: return "array";
-    case Value::Kind::Map: return "map";
-    case Value::Kind::Record: return "record";
-    case Value::Kind::Instance: return "object";
-    case Value::Kind::Enumerator: return "enumerator";
+    case Value::Kind::Null:
+        return "null";
+    case Value::Kind::Bool:
+        return "boolean";
+    case Value::Kind::Int:
+        return "integer";
+    case Value::Kind::Real:
+        return "real";
+    case Value::Kind::Text:
+        return "text";
+    case Value::Kind::Date:
+        return "date";
+    case Value::Kind::Array:
+        return "array";
+    case Value::Kind::Map:
+        return "map";
+    case Value::Kind::Record:
+        return "record";
+    case Value::Kind::Instance:
+        return "object";
+    case Value::Kind::Enumerator:
+        return "enumerator";
     }
     return "unknown";
 }

@@ -27,6 +27,8 @@ public:
 
     // Adds the name at the end, or replaces the value in place when the name is already there.
     Value& set(std::string name, Value value);
+    // Adds at the end without looking for the name: the caller knows it is new.
+    void append(std::string name, Value value);
     const Value* find(std::string_view name) const;
     Value* find(std::string_view name);
     bool contains(std::string_view name) const { return find(name) != nullptr; }
@@ -116,8 +118,8 @@ public:
     bool operator==(const Value& other) const;
 
 private:
-    std::variant<std::monostate, bool, std::int64_t, double, std::string, Date, Array, StringMap, Record, Instance,
-                 Enumerator>
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, Date, Array, StringMap, Record,
+                 Instance, Enumerator>
         _data;
 };
 

@@ -38,16 +38,19 @@ template <class F> void take(const platform::Fields& object, const char* key, F&
         RecordCodec<F>::decode(*value, fresh);
         target = std::move(fresh);
     } catch (const RecordReadError& e) {
-        traceAt(std::string("Saved game value \"") + key + "\" ignored, the previous value is kept: " + e.what());
+        traceAt(std::string("Saved game value \"") + key +
+                "\" ignored, the previous value is kept: " + e.what());
     }
 }
 
 BattleInProgress battleFrom(const Value& value) {
     const auto* record = value.asRecord();
-    if (!record) throw RecordReadError(std::string("expected a record, found ") + platform::kindName(value.kind()));
+    if (!record)
+        throw RecordReadError(std::string("expected a record, found ") + platform::kindName(value.kind()));
     BattleInProgress battle;
-    for (auto [name, field] : {std::pair{"attacker", &battle.attacker}, std::pair{"defender", &battle.defender},
-                               std::pair{"province", &battle.province}}) {
+    for (auto [name, field] :
+         {std::pair{"attacker", &battle.attacker}, std::pair{"defender", &battle.defender},
+          std::pair{"province", &battle.province}}) {
         const Value* v = record->fields.find(name);
         if (!v || !v->asText()) throw RecordReadError(std::string("the battle lacks the text ") + name);
         *field = *v->asText();
@@ -58,11 +61,12 @@ BattleInProgress battleFrom(const Value& value) {
 } // namespace
 
 GameState::GameState() {
-    settings::Settings::registerRecordClasses();
     set_currentScenario(TUTORIAL_SCENARIO);
 }
 
-std::shared_ptr<zentho::gamestate::IGameState> GameState::createFresh() const { return std::make_shared<GameState>(); }
+std::shared_ptr<zentho::gamestate::IGameState> GameState::createFresh() const {
+    return std::make_shared<GameState>();
+}
 
 void GameState::setOnSettingsRead(std::function<void(const settings::Settings&)> hook) {
     settingsHook() = std::move(hook);
@@ -82,7 +86,6 @@ MemberRecords& GameState::getScenarioIdleInfo(const std::string& id) {
 }
 
 Value GameState::toObject() const {
-    settings::Settings::registerRecordClasses();
     platform::Record out;
     auto& f = out.fields;
     f.reserve(21);
@@ -118,8 +121,10 @@ Value GameState::toObject() const {
 
 void GameState::fromObject(const Value& object) {
     const platform::Fields* fields = nullptr;
-    if (const auto* record = object.asRecord()) fields = &record->fields;
-    else if (const auto* map = object.asMap()) fields = &map->entries;
+    if (const auto* record = object.asRecord())
+        fields = &record->fields;
+    else if (const auto* map = object.asMap())
+        fields = &map->entries;
     if (!fields) {
         traceAt(std::string("The saved game holds a ") + platform::kindName(object.kind()) +
                 " instead of a record; nothing was taken from it");
@@ -142,10 +147,12 @@ void GameState::takePlainValues(const platform::Fields& object) {
     take(object, "alreadyRated", alreadyRated);
     take(object, "initialSessionDate", initialSessionDate);
     if (const Value* v = object.find("currentScenario")) {
-        if (const auto* id = v->asText()) set_currentScenario(*id);
+        if (const auto* id = v->asText())
+            set_currentScenario(*id);
         else
-            traceAt(std::string("Saved game value \"currentScenario\" ignored, the previous value is kept: expected "
-                                "a text, found ") +
+            traceAt(std::string(
+                        "Saved game value \"currentScenario\" ignored, the previous value is kept: expected "
+                        "a text, found ") +
                     platform::kindName(v->kind()));
     }
     take(object, "hasLegacyIdleInfo", hasLegacyIdleInfo);
@@ -154,8 +161,9 @@ void GameState::takePlainValues(const platform::Fields& object) {
         try {
             battleInProgress = v->isNull() ? std::nullopt : std::optional(battleFrom(*v));
         } catch (const RecordReadError& e) {
-            traceAt(std::string("Saved game value \"battleInProgress\" ignored, the previous value is kept: ") +
-                    e.what());
+            traceAt(
+                std::string("Saved game value \"battleInProgress\" ignored, the previous value is kept: ") +
+                e.what());
         }
     }
     take(object, "invadingFromScenario", invadingFromScenario);
@@ -167,7 +175,6 @@ void GameState::takePlainValues(const platform::Fields& object) {
 
 void GameState::readSettings(const Value& text) {
     try {
-        settings::Settings::registerRecordClasses();
         _settings = platform::unserialize<settings::Settings>(textOf(text));
     } catch (const RecordReadError& e) {
         traceAt(std::string("Cannot Unserialize settings: ") + e.what());

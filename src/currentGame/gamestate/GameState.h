@@ -65,8 +65,8 @@ public:
     // change of the per-scenario map.
     MemberRecords& getScenarioIdleInfo(const std::string& id);
 
-    MemberRecords idleInfo;             // the single-scenario layout of older saves
-    ScenarioRecords scenariosIdleInfo;  // per scenario, the member records
+    MemberRecords idleInfo;            // the single-scenario layout of older saves
+    ScenarioRecords scenariosIdleInfo; // per scenario, the member records
     bool hasLegacyIdleInfo = true;
     bool processLegacySavegame = true;
     bool alreadyRated = false;

@@ -20,4 +20,7 @@ const char* name(DifficultyMode mode);
 int index(DifficultyMode mode);
 std::optional<DifficultyMode> difficultyModeFromName(std::string_view name);
 
+// Registers the enumeration with the record registry (found by the record codecs).
+void registerRecordTypes(DifficultyMode*);
+
 } // namespace currentGame::settings

@@ -32,6 +32,10 @@ double Settings::getMoneyMultiplier(bool cpuControlled) const {
     return cpuControlled ? r.cpuMoney : r.humanMoney;
 }
 
+void registerRecordTypes(DifficultyMode*) {
+    Settings::registerRecordClasses();
+}
+
 void Settings::registerRecordClasses() {
     auto& registry = platform::RecordRegistry::instance();
     if (!registry.hasEnum(DIFFICULTY_MODE_CLASS)) {

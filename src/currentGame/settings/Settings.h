@@ -44,7 +44,9 @@ public:
     double getAttackStartBonusCellTime(bool cpuControlled) const { return animationTime(cpuControlled, 0.5); }
     double getAttackBonusCellTime(bool cpuControlled) const { return animationTime(cpuControlled, 0.2); }
 
-    DifficultyMode difficultyOrNormal() const { return difficulty.value_or(DifficultyMode::DIFFICULT_NORMAL); }
+    DifficultyMode difficultyOrNormal() const {
+        return difficulty.value_or(DifficultyMode::DIFFICULT_NORMAL);
+    }
 
     // Registers Settings and DifficultyMode with the record registry, once.
     static void registerRecordClasses();
@@ -54,5 +56,10 @@ private:
         return cpuControlled && fastCPUMoves ? 0.1 : normal;
     }
 };
+
+// Found by the record codecs, which register the class on its first use.
+inline void registerRecordTypes(Settings*) {
+    Settings::registerRecordClasses();
+}
 
 } // namespace currentGame::settings

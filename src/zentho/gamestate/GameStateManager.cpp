@@ -14,7 +14,9 @@ GameStateManager& GameStateManager::get_instance() {
     return *slot();
 }
 
-void GameStateManager::resetInstance() { slot().reset(); }
+void GameStateManager::resetInstance() {
+    slot().reset();
+}
 
 GameStateManager::GameStateManager(std::unique_ptr<SaveGame> store) : _store(std::move(store)) {}
 
@@ -28,7 +30,7 @@ void GameStateManager::load() {
     if (_store->isFirstTime()) _store->save(_gameState->toObject());
     // Keep the record alive through fromObject even if a hook it runs resets the manager.
     auto record = _gameState;
-    if (auto payload = _store->load()) record->fromObject(*payload);
+    if (const platform::Value* payload = _store->load()) record->fromObject(*payload);
 }
 
 void GameStateManager::save() {

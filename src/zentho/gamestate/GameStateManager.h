@@ -38,7 +38,9 @@ public:
 
     std::shared_ptr<IGameState> get_gameState() const { return _gameState; }
     // The live record as the game's own class, or null before `init` or when it is of another class.
-    template <class T> std::shared_ptr<T> get_gameStateAs() const { return std::dynamic_pointer_cast<T>(_gameState); }
+    template <class T> std::shared_ptr<T> get_gameStateAs() const {
+        return std::dynamic_pointer_cast<T>(_gameState);
+    }
 
     const SaveGame& store() const { return *_store; }
 

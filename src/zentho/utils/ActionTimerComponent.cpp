@@ -14,7 +14,9 @@ double ActionTimerComponent::lengthFor(double level) const {
     return _base * std::pow(_multiplier, level);
 }
 
-void ActionTimerComponent::start(double level) { SimpleTimerComponent::start(lengthFor(level)); }
+void ActionTimerComponent::start(double level) {
+    SimpleTimerComponent::start(lengthFor(level));
+}
 
 void ActionTimerComponent::resume(bool fastRearm, bool checkDue) {
     _started = true;
@@ -34,21 +36,25 @@ double ActionTimerComponent::parseTableReal(std::string_view text) {
     for (auto& c : s)
         if (c == ',') c = '.';
     std::size_t i = 0;
-    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i])))
+        ++i;
     const std::size_t begin = i;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     std::size_t digits = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
+        ++i, ++digits;
     if (i < s.size() && s[i] == '.') {
         ++i;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
+            ++i, ++digits;
     }
     if (digits == 0) return std::numeric_limits<double>::quiet_NaN();
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         std::size_t j = i + 1;
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
         if (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) {
-            while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) ++j;
+            while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j])))
+                ++j;
             i = j;
         }
     }

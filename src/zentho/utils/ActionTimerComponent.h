@@ -20,11 +20,12 @@ public:
     // "ACTION_BASE" and "ACTION_MULT" (decimal-comma reals) and "ACTION_FUNC" ("LINEAL" or "EXP").
     template <class Row>
     explicit ActionTimerComponent(const Row& row)
-        : ActionTimerComponent(parseTableReal(cell(row, "ACTION_BASE")), parseTableReal(cell(row, "ACTION_MULT")),
+        : ActionTimerComponent(parseTableReal(cell(row, "ACTION_BASE")),
+                               parseTableReal(cell(row, "ACTION_MULT")),
                                parseCurve(cell(row, "ACTION_FUNC"))) {}
 
     // Arms the countdown for the curve's length at `level`; ignored while started.
-    void start(double level);
+    void start(double level) override;
     // Marks the timer started; a due timer (when checked) is re-armed 3 s ahead, or 20 to 60 s.
     void resume(bool fastRearm, bool checkDue = true);
     // Restores a saved due time; -1 (or a non-finite time) means the timer was reset: nothing happens.
@@ -37,7 +38,9 @@ public:
     // read, and a text that does not begin with a number gives NaN.
     static double parseTableReal(std::string_view text);
     // "LINEAL" gives the linear curve; any other text the exponential one.
-    static Curve parseCurve(std::string_view text) { return text == "LINEAL" ? Curve::LINEAR : Curve::EXPONENTIAL; }
+    static Curve parseCurve(std::string_view text) {
+        return text == "LINEAL" ? Curve::LINEAR : Curve::EXPONENTIAL;
+    }
 
 private:
     template <class Row> static std::string_view cell(const Row& row, const std::string& column) {

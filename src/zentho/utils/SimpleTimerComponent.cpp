@@ -6,7 +6,9 @@
 
 namespace zentho::utils {
 
-double SimpleTimerComponent::now() { return platform::Services::clock().wallSeconds(); }
+double SimpleTimerComponent::now() {
+    return platform::Services::clock().wallSeconds();
+}
 
 void SimpleTimerComponent::start(double seconds) {
     if (_started) return;
@@ -20,7 +22,9 @@ void SimpleTimerComponent::reset() {
     _actionTime = -1;
 }
 
-bool SimpleTimerComponent::isDue() const { return _started && _actionTime <= now(); }
+bool SimpleTimerComponent::isDue() const {
+    return _started && _actionTime <= now();
+}
 
 double SimpleTimerComponent::get_secondsLeft() const {
     const double left = _actionTime - now();

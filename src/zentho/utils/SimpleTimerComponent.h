@@ -9,7 +9,7 @@ public:
     virtual ~SimpleTimerComponent() = default;
 
     // Arms the countdown; ignored while started.
-    void start(double seconds);
+    virtual void start(double seconds);
     // No longer started; due time and length remain.
     void stop() { _started = false; }
     // No longer started and no due time; the length remains.
