@@ -3,13 +3,20 @@
 
 #include "currentGame/config/ShippedTables.h"
 #include "currentGame/config/CellKinds.h"
+#include "currentGame/config/FactionMembersConfig.h"
+#include "currentGame/config/FactionsConfig.h"
+#include "currentGame/config/ProvincesConfig.h"
 #include "currentGame/config/UnitsConfig.h"
+#include "currentGame/factions/FactionMember.h"
+#include "currentGame/factions/FactionsManager.h"
 #include "currentGame/idle/buildings/IdleFactory.h"
 #include "currentGame/idle/buildings/IdleInfrastructure.h"
 #include "currentGame/idle/resources/IdleProduct.h"
 #include "currentGame/idle/resources/IdleResource.h"
 #include "currentGame/idle/resources/IdleStrategicResource.h"
 #include "currentGame/idle/utils/EconomyPacing.h"
+#include "currentGame/provinces/Province.h"
+#include "currentGame/provinces/ProvincesManager.h"
 #include "platform/AssetText.h"
 #include "platform/Trace.h"
 #include "zentho/csvparser/csv/StringReader.h"
@@ -369,4 +376,44 @@ TEST_F(ShippedTablesTest, IdlePacing) {
                     << id << " cannot buy at the start on " << profile.difficulty;
         }
     }
+}
+
+TEST_F(ShippedTablesTest, CampaignModelTablesBuildEveryRow) {
+    for (const auto& s : scenarios) {
+        SCOPED_TRACE(s.id);
+        factions::FactionsManager::get_instance().destroy();
+        factions::FactionsManager::reset();
+        provinces::ProvincesManager::reset();
+        platform::TraceCapture traces;
+        config::FactionsConfig::get_instance().load(s.localPath + "/Factions.csv");
+        config::FactionMembersConfig::scenarioId = s.id;
+        config::FactionMembersConfig::get_instance().load(s.localPath + "/Faction Members.csv");
+        config::ProvincesConfig::get_instance().load(s.localPath + "/Provinces.csv");
+        for (const auto& line : traces.lines()) {
+            EXPECT_EQ(line.find("skipped"), std::string::npos) << line;
+            EXPECT_EQ(line.find("not found"), std::string::npos) << line;
+            EXPECT_EQ(line.find("already"), std::string::npos) << line;
+        }
+        auto& registry = factions::FactionsManager::get_instance();
+        EXPECT_EQ(registry.getAllMembers().size(),
+                  ShippedTables::readRows(s.localPath + "/Faction Members.csv").size());
+        auto* player = registry.get_primaryPlayer();
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->color, "blue");
+        EXPECT_FALSE(player->cpuControlled);
+        for (const auto& id : provinces::ProvincesManager::get_instance().allProvincesIds()) {
+            auto* province = provinces::ProvincesManager::get_instance().getProvinceById(id);
+            EXPECT_NE(registry.getMemberByName(province->initialOwner), nullptr) << id;
+            for (const auto& other : registry.getAllMembers())
+                if (other != player) {
+                    EXPECT_TRUE(registry.areEnemies(player->id, other->id)) << other->id;
+                }
+        }
+    }
+    factions::FactionsManager::get_instance().destroy();
+    factions::FactionsManager::reset();
+    provinces::ProvincesManager::reset();
+    config::FactionsConfig::reset();
+    config::FactionMembersConfig::reset();
+    config::ProvincesConfig::reset();
 }
