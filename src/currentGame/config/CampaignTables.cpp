@@ -1,12 +1,12 @@
+#include "currentGame/config/CampaignTables.h"
+
 #include "currentGame/config/CellKinds.h"
-#include "currentGame/config/FactionMembersConfig.h"
-#include "currentGame/config/FactionsConfig.h"
-#include "currentGame/config/ProvincesConfig.h"
 #include "currentGame/factions/Faction.h"
 #include "currentGame/factions/FactionMember.h"
 #include "currentGame/factions/FactionsManager.h"
 #include "currentGame/provinces/Province.h"
 #include "currentGame/provinces/ProvincesManager.h"
+#include "currentGame/scenarios/Scenario.h"
 
 namespace currentGame::config {
 
@@ -14,6 +14,11 @@ using zentho::config::RowMap;
 using zentho::csvparser::csv::StringReader;
 
 std::string FactionMembersConfig::scenarioId;
+
+void ScenariosConfig::processRows(StringReader& reader, const std::string& keyColumn) {
+    CSVConfig::processRows(reader, keyColumn);
+    buildEach([](const std::string&, const RowMap& row) { scenarios::Scenario::create(row); });
+}
 
 void FactionsConfig::processRows(StringReader& reader, const std::string& keyColumn) {
     CSVConfig::processRows(reader, keyColumn);
