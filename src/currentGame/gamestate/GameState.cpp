@@ -130,9 +130,9 @@ void GameState::fromObject(const Value& object) {
     else if (const auto* map = object.asMap())
         fields = &map->entries;
     if (!fields) {
-        traceDamage("Nothing taken from the saved game", std::string("it holds a ") +
-                                                             platform::kindName(object.kind()) +
-                                                             " instead of a record; the defaults stay");
+        traceDamage("Nothing taken from the saved game",
+                    std::string("its payload is of kind ") + platform::kindName(object.kind()) +
+                        " instead of a record; the values in memory stay");
         return;
     }
     takePlainValues(*fields);
