@@ -116,6 +116,26 @@ void printPacing(const std::string& localPath) {
     }
 }
 
+// Each member's own start: only the buildings its starting provinces unlock, on Normal.
+void printMemberStarts(const std::string& localPath) {
+    std::printf("\nEach member's start on Normal, with only what its starting provinces unlock\n");
+    for (const auto& [id, row] : ShippedTables::readRows(localPath + "/Faction Members.csv")) {
+        const bool computer = config::cells::flag(row, "CPU", "TRUE");
+        const auto& profile =
+            (computer ? EconomyPacing::computerProfiles() : EconomyPacing::humanProfiles())[1];
+        const auto held = ShippedTables::startingResources(localPath, id);
+        std::string supplies;
+        for (const auto& [resource, count] : held)
+            supplies += (supplies.empty() ? "" : ",") + resource;
+        const auto result =
+            EconomyPacing::simulate(config::cells::real(row, "MONEY_BASE"), profile, 60.0 * 86400, &held);
+        std::printf("  %-15s %-22s first buy %-6s first level-10 unit %s\n", id.c_str(),
+                    supplies.empty() ? "(no province)" : supplies.c_str(),
+                    duration(result.firstPurchaseSeconds).c_str(),
+                    duration(result.secondsToFirstProductOfLevel(10)).c_str());
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -134,6 +154,7 @@ int main(int argc, char** argv) {
         std::printf("==== %s (%s) ====\n", scenario.id.c_str(), scenario.name.c_str());
         printUnits(unitPool(scenario.localPath));
         printPacing(scenario.localPath);
+        printMemberStarts(scenario.localPath);
         std::printf("\n");
     }
     return 0;

@@ -55,6 +55,10 @@ struct ShippedTablesTest : ::testing::Test {
     void TearDown() override {
         config::UnitsConfig::reset();
         idle::resources::IdleResource::reset();
+        idle::buildings::IdleFactory::reset();
+        idle::buildings::IdleInfrastructure::reset();
+        idle::resources::IdleProduct::reset();
+        idle::resources::IdleStrategicResource::reset();
     }
     // Loads one scenario's catalogue and checks that no row of it was refused.
     void loadCatalogue(const std::string& localPath) {
@@ -367,13 +371,25 @@ TEST_F(ShippedTablesTest, IdlePacing) {
         }
         EXPECT_LT(firstLevelTen[0], firstLevelTen[1]) << "Easy is not faster than Normal";
         EXPECT_LT(firstLevelTen[1], firstLevelTen[3]) << "Iron Man is not slower than Normal";
+        // Every member that starts with provinces can buy at once with what they unlock, and a computer
+        // member trains a level-10 unit within a day on Normal.
         for (const auto& [id, row] : members) {
-            if (!cells::flag(row, "CPU", "TRUE") || id == "tutorialPlayer" || id == "rebels") continue;
-            for (const auto& profile : EconomyPacing::computerProfiles())
-                EXPECT_EQ(
-                    EconomyPacing::simulate(cells::real(row, "MONEY_BASE"), profile, 60).firstPurchaseSeconds,
-                    0)
+            const auto held = ShippedTables::startingResources(s.localPath, id);
+            if (held.empty() || id == "tutorialPlayer") continue;
+            const bool computer = cells::flag(row, "CPU", "TRUE");
+            const auto& profiles =
+                computer ? EconomyPacing::computerProfiles() : EconomyPacing::humanProfiles();
+            for (const auto& profile : profiles) {
+                const auto result =
+                    EconomyPacing::simulate(cells::real(row, "MONEY_BASE"), profile, 86400, &held);
+                EXPECT_EQ(result.firstPurchaseSeconds, 0)
                     << id << " cannot buy at the start on " << profile.difficulty;
+                if (computer && profile.difficulty == "Normal") {
+                    const double t = result.secondsToFirstProductOfLevel(10);
+                    EXPECT_TRUE(t >= 3600 && t <= 24 * 3600)
+                        << id << ": first level-10 unit after " << t << " s";
+                }
+            }
         }
     }
 }
