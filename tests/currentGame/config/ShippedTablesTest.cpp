@@ -167,15 +167,27 @@ TEST_F(ShippedTablesTest, EveryScenarioKeepsItsReferences) {
             auto* r = idle::resources::IdleResource::get(id);
             return r && r->isUnit && units.getConfigForUnitId(id);
         };
-        for (auto* b : idle::buildings::IdleInfrastructure::getOrderedList())
+        using idle::utils::FunctionType;
+        for (auto* b : idle::buildings::IdleInfrastructure::getOrderedList()) {
             for (const auto& need : b->needs)
                 EXPECT_TRUE(isStrategic(need)) << b->id << " needs " << need;
+            EXPECT_EQ(b->get_upgrator().costFunction, FunctionType::EXPONENTIAL) << b->id;
+            EXPECT_EQ(b->get_generator().incomeFunction, FunctionType::LINEAR) << b->id;
+            EXPECT_EQ(b->get_generates(), "MONEY") << b->id;
+            EXPECT_EQ(b->maxLevel, -1) << b->id;
+        }
+        for (const auto& id : idle::resources::IdleProduct::getIds()) {
+            auto* p = idle::resources::IdleProduct::get(id);
+            EXPECT_DOUBLE_EQ(p->getAmortization(50), 0.625) << id; // floor 0.25, easing 50
+            EXPECT_DOUBLE_EQ(p->getAmortization(100), 0.5) << id;
+        }
         for (auto* f : idle::buildings::IdleFactory::getOrderedList()) {
             EXPECT_GE(f->needs.size(), 1u);
             EXPECT_LE(f->needs.size(), 3u);
             for (const auto& need : f->needs)
                 EXPECT_TRUE(isStrategic(need)) << f->id << " needs " << need;
             EXPECT_FALSE(f->get_products().empty()) << f->id << " trains nothing";
+            EXPECT_EQ(f->get_upgrator().costFunction, FunctionType::EXPONENTIAL) << f->id;
         }
         for (const auto& id : idle::resources::IdleProduct::getIds())
             EXPECT_TRUE(isUnitKind(id)) << id;
