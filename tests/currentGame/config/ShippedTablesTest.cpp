@@ -259,6 +259,9 @@ TEST_F(ShippedTablesTest, FixedFactsOfMain) {
     EXPECT_LE(provinces.size(), 12u);
     for (const char* id : {"P1", "P2", "P5"})
         EXPECT_TRUE(provinces.contains(id)) << id;
+    // A new game starts at home: a P1 held by anyone else would open an invasion battle at once.
+    EXPECT_EQ(cells::text(provinces.at("P1"), "OWNER"), "player1");
+    EXPECT_EQ(cells::text(provinces.at("P2"), "OWNER"), "tutorialPlayer"); // the tutorial's first conquest
     const std::set<std::string> maps{
         "maps/mapTutorial.tmx", "maps/mapP2.tmx",      "maps/mapP3.tmx",
         "maps/mapP4.tmx",       "maps/mapP5.tmx",      "maps/mapP6.tmx",
