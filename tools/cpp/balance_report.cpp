@@ -8,6 +8,7 @@
 #include "currentGame/idle/buildings/IdleFactory.h"
 #include "currentGame/idle/resources/IdleProduct.h"
 #include "currentGame/idle/utils/EconomyPacing.h"
+#include "currentGame/mapElements/units/UnitFactory.h"
 #include "platform/Trace.h"
 
 #include <cstdio>
@@ -64,6 +65,25 @@ void printUnits(const std::set<std::string>& pool) {
         std::printf("      strong:    %s\n", joined(r->strongAgainst, pool).c_str());
         std::printf("      weak:      %s\n", joined(r->weakAgainst, pool).c_str());
         std::printf("      very weak: %s\n", joined(r->veryWeakAgainst, pool).c_str());
+    }
+}
+
+// Damage each kind (row) deals to each kind (column) in an ideal attack, on the 10-point health scale.
+void printDamageMatrix(const std::set<std::string>& pool) {
+    auto& factory = mapElements::units::UnitFactory::get_instance();
+    std::vector<std::string> ids(pool.begin(), pool.end());
+    std::printf("\nIdeal-attack damage, attacker by row, target by column\n  %-14s", "");
+    for (const auto& id : ids)
+        std::printf(" %4.4s", id.c_str());
+    std::printf("\n");
+    for (const auto& a : ids) {
+        std::printf("  %-14s", a.c_str());
+        for (const auto& b : ids) {
+            const auto* attacker = factory.getPrototypeFor(a);
+            const auto* target = factory.getPrototypeFor(b);
+            std::printf(" %4.0f", attacker && target ? attacker->simulateIdealAttack(*target, 1, 1) : -1.0);
+        }
+        std::printf("\n");
     }
 }
 
@@ -152,7 +172,9 @@ int main(int argc, char** argv) {
             ShippedTables::loadScenarioCatalogue(scenario.localPath);
         }
         std::printf("==== %s (%s) ====\n", scenario.id.c_str(), scenario.name.c_str());
-        printUnits(unitPool(scenario.localPath));
+        const auto pool = unitPool(scenario.localPath);
+        printUnits(pool);
+        printDamageMatrix(pool);
         printPacing(scenario.localPath);
         printMemberStarts(scenario.localPath);
         std::printf("\n");
