@@ -14,6 +14,7 @@
 #include "currentGame/idle/resources/IdleResource.h"
 #include "currentGame/idle/resources/IdleStrategicResource.h"
 #include "currentGame/mapElements/units/UnitFactory.h"
+#include "currentGame/provinces/Gateway.h"
 #include "currentGame/provinces/ProvincesManager.h"
 #include "currentGame/settings/StaticSettings.h"
 #include "platform/RecordRegistry.h"
@@ -192,4 +193,15 @@ TEST_F(ScenarioTest, EveryEconomyOfBothScenariosRunsAndSurvivesARestart) {
     }
 }
 
+} // namespace
+
+namespace {
+TEST_F(ScenarioTest, AGatewayShowsTheNameOfTheScenarioItLeadsTo) {
+    provinces::Gateway toMain(nullptr, "MAIN");
+    EXPECT_TRUE(toMain.leadsSomewhere());
+    EXPECT_EQ(toMain.get_gatewayName(), Scenario::get("MAIN")->name);
+    EXPECT_EQ(toMain.gotoScenario, "MAIN");
+    provinces::Gateway nowhere(nullptr, "ATLANTIS");
+    EXPECT_FALSE(nowhere.leadsSomewhere());
+}
 } // namespace
