@@ -126,3 +126,19 @@ TEST_F(GameStateManagerTest, ADamagedStoreIsKeptAsideAndTheGameStartsFresh) {
     EXPECT_EQ(live().get_coins(), 0);
     EXPECT_EQ(stored(), GameState().toObject()); // the defaults were written as on a first run
 }
+
+TEST_F(GameStateManagerTest, ADamagedValueInsideTheStoreIsTracedWithTheFileAndSkipped) {
+    {
+        platform::Value payload = GameState().toObject();
+        payload.asRecord()->fields.set("settings", "{\"$class\":");
+        payload.asRecord()->fields.set("coins", 4);
+        platform::LocalStore store(GameStateManager::storeName(), dir.path());
+        store.set("payload", payload);
+        ASSERT_TRUE(store.flush());
+    }
+    platform::TraceCapture traces;
+    restart();
+    EXPECT_TRUE(traces.contains("Cannot Unserialize settings in " + storeFile().string()));
+    EXPECT_EQ(live().get_coins(), 4);
+    EXPECT_TRUE(std::filesystem::exists(storeFile())); // the file itself is sound: it stays in place
+}
