@@ -100,6 +100,18 @@ void printPacing(const std::string& localPath) {
                 }
                 std::printf("      %-12s%s\n", factory->id.c_str(), line.c_str());
             }
+            if (profile.difficulty != "Normal") continue;
+            // What each unit costs when it first becomes trainable, in time of income.
+            for (auto* factory : idle::buildings::IdleFactory::getOrderedList())
+                for (const auto& [id, level] : factory->get_products()) {
+                    const double income = result.incomeAtLevel(factory->id, level);
+                    const auto* product = idle::resources::IdleProduct::get(id);
+                    std::printf("        %-14s trainable after %-6s costs %-10.0f (%s of income then), "
+                                "trains in %s\n",
+                                id.c_str(), duration(result.secondsToLevel(factory->id, level)).c_str(),
+                                product->cost, income > 0 ? duration(product->cost / income).c_str() : "-",
+                                duration(product->buildTime * profile.timeUnitMs / 1000).c_str());
+                }
         }
     }
 }

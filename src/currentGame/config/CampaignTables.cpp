@@ -4,6 +4,7 @@
 #include "currentGame/factions/Faction.h"
 #include "currentGame/factions/FactionMember.h"
 #include "currentGame/factions/FactionsManager.h"
+#include "currentGame/provinces/Province.h"
 #include "currentGame/provinces/ProvincesManager.h"
 #include "currentGame/scenarios/Scenario.h"
 
@@ -11,6 +12,8 @@ namespace currentGame::config {
 
 using zentho::config::RowMap;
 using zentho::csvparser::csv::StringReader;
+
+std::string FactionMembersConfig::scenarioId;
 
 void ScenariosConfig::processRows(StringReader& reader, const std::string& keyColumn) {
     CSVConfig::processRows(reader, keyColumn);

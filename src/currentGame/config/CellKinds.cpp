@@ -138,6 +138,12 @@ int number(const RowMap& row, const std::string& column) {
 double real(const RowMap& row, const std::string& column) {
     return toReal(required(row, column));
 }
+double finiteReal(const RowMap& row, const std::string& column) {
+    const double value = real(row, column);
+    if (!std::isfinite(value))
+        throw CellError("\"" + required(row, column) + "\" in column \"" + column + "\" is not a number");
+    return value;
+}
 idle::utils::FunctionType curveKind(const RowMap& row, const std::string& column) {
     return toCurveKind(text(row, column));
 }

@@ -48,6 +48,9 @@ std::string text(const RowMap& row, const std::string& column);
 int integer(const RowMap& row, const std::string& column);
 int number(const RowMap& row, const std::string& column);
 double real(const RowMap& row, const std::string& column);
+// A real that must hold a number: the catalogue's prices, incomes and upkeep, where not-a-number
+// would silently poison a member's money. A cell without a number is a CellError.
+double finiteReal(const RowMap& row, const std::string& column);
 idle::utils::FunctionType curveKind(const RowMap& row, const std::string& column);
 bool flag(const RowMap& row, const std::string& column, std::string_view trueText);
 std::vector<std::string> list(const RowMap& row, const std::string& column);

@@ -138,6 +138,8 @@ TEST_F(CatalogueTest, RecordsFromRows) {
                                                      {"ROLE", "WIZARD"}})),
                  currentGame::config::CellError);
     EXPECT_EQ(resources::IdleProduct::get("X"), nullptr);
+    EXPECT_THROW(IdleFactory::create(factoryRow("NOPRICE", "1", "10", "abc")),
+                 currentGame::config::CellError);
     EXPECT_THROW(IdleFactory::create(row({{"ID", "NONEEDS"}, {"BASE_COST", "1"}, {"COST_MULT", "1"}})),
                  currentGame::config::CellError);
 }

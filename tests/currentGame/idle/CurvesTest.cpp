@@ -23,4 +23,7 @@ TEST(Curves, CostIncomeAndUpkeep) {
     const IdleAmortizator upkeep(0.25, 50);
     for (auto [level, factor] : {std::pair{0.0, 1.0}, {10.0, 0.875}, {50.0, 0.625}, {100.0, 0.5}})
         EXPECT_DOUBLE_EQ(upkeep.getAmortization(level), factor) << level;
+    const IdleAmortizator flat(0.25, 0); // no easing: no division by zero
+    EXPECT_DOUBLE_EQ(flat.getAmortization(0), 1);
+    EXPECT_DOUBLE_EQ(flat.getAmortization(3), 0.25);
 }

@@ -1,6 +1,9 @@
 #include "currentGame/mapElements/units/Unit.h"
 #include "currentGame/config/CellKinds.h"
+#include "platform/Services.h"
 #include "zentho/config/CSVConfig.h"
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -76,4 +79,19 @@ TEST(Unit, HealthAndCellFactors) {
           Cell{"MOUNTAIN", "", "CITY", 0.75}, Cell{"GRASSLAND", "RIVER", "", -0.25}, Cell{"", "", "", 0}})
         EXPECT_DOUBLE_EQ(DefenseHeuristic::getDefenseFactor(c.terrain, c.obstacle, c.building), c.factor)
             << c.terrain;
+}
+
+TEST(Unit, AttackSounds) {
+    platform::Services::setRandom(std::make_shared<platform::SeededRandom>(7));
+    RowMap sword = firstRow(tarnovel_test::unitTable({{.id = "A"}}));
+    RowMap cannon = sword;
+    cannon["ATK_TYPE"] = "CANNON";
+    std::set<std::string> swordSounds;
+    const Unit a(sword), c(cannon);
+    for (int i = 0; i < 60; ++i) {
+        swordSounds.insert(a.get_attack().nextSoundId());
+        EXPECT_EQ(c.get_attack().nextSoundId(), "SND_ATK_CANNON1");
+    }
+    EXPECT_EQ(swordSounds, (std::set<std::string>{"SND_ATK_SWORD1", "SND_ATK_SWORD2", "SND_ATK_SWORD3"}));
+    platform::Services::reset();
 }

@@ -8,7 +8,7 @@ namespace cells = currentGame::config::cells;
 
 IdleInfrastructure::IdleInfrastructure(const zentho::config::RowMap& row)
     : IdleUpgradableBuilding(row), order(cells::integer(row, "ORDER")),
-      _generator(cells::real(row, "BASE_INCOME"), cells::real(row, "INCOME_MULT"),
+      _generator(cells::finiteReal(row, "BASE_INCOME"), cells::finiteReal(row, "INCOME_MULT"),
                  cells::curveKind(row, "INCOME_FUNC"), cells::text(row, "GENERATES")) {}
 
 } // namespace currentGame::idle::buildings

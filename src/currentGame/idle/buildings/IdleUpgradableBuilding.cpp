@@ -16,7 +16,7 @@ constexpr int kMostLevelsPerQuote = 100000;
 IdleUpgradableBuilding::IdleUpgradableBuilding(const zentho::config::RowMap& row)
     : id(cells::text(row, "ID")), name(cells::text(row, "NAME")), needs(cells::list(row, "NEEDS")),
       maxLevel(cells::integer(row, "MAX_LEVEL")),
-      _upgrator(cells::real(row, "BASE_COST"), cells::real(row, "COST_MULT"),
+      _upgrator(cells::finiteReal(row, "BASE_COST"), cells::finiteReal(row, "COST_MULT"),
                 cells::curveKind(row, "COST_FUNC")) {}
 
 bool IdleUpgradableBuilding::hasNeededResources(const StrategicResourceCounts& held) const {

@@ -29,6 +29,13 @@ double EconomyPacing::Result::secondsToLevel(const std::string& factoryId, int l
     return it->second[static_cast<std::size_t>(level - 1)];
 }
 
+double EconomyPacing::Result::incomeAtLevel(const std::string& factoryId, int level) const {
+    auto it = factoryLevelIncome.find(factoryId);
+    if (it == factoryLevelIncome.end() || level < 1 || static_cast<std::size_t>(level) > it->second.size())
+        return -1;
+    return it->second[static_cast<std::size_t>(level - 1)];
+}
+
 double EconomyPacing::Result::secondsToFirstProductOfLevel(int level) const {
     double best = -1;
     for (auto* factory : IdleFactory::getOrderedList())
@@ -82,6 +89,7 @@ EconomyPacing::Result EconomyPacing::simulate(double baseMoney, const Profile& p
         if (isFactory) {
             ++factoryLevels[index];
             result.factoryLevelSeconds[factories[index]->id].push_back(seconds);
+            result.factoryLevelIncome[factories[index]->id].push_back(income * 1000 / profile.timeUnitMs);
         } else {
             auto* infra = infrastructures[index];
             income += infra->getIncomeRate(infraLevels[index] + 1) - infra->getIncomeRate(infraLevels[index]);

@@ -27,10 +27,14 @@ public:
         double secondPurchaseSeconds = -1;
         // Factory id → seconds at which it reached level 1, 2, …; shorter when the horizon ended first.
         tsl::ordered_map<std::string, std::vector<double>> factoryLevelSeconds;
+        // Factory id → income per second at the moment it reached level 1, 2, …
+        tsl::ordered_map<std::string, std::vector<double>> factoryLevelIncome;
         int purchases = 0;
 
         // Seconds until the factory stands at the level, or -1 when it did not within the horizon.
         double secondsToLevel(const std::string& factoryId, int level) const;
+        // Income per second when the factory reached the level; -1 when it did not.
+        double incomeAtLevel(const std::string& factoryId, int level) const;
         // Seconds until the first product that needs a factory level of at least `level` can be trained.
         double secondsToFirstProductOfLevel(int level) const;
     };
