@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -157,6 +158,23 @@ TEST_F(ScenarioTest, LoadsItsTablesIntoFreshRegistriesEveryTime) {
     EXPECT_EQ(provinces::ProvincesManager::get_instance().allProvincesIds().size(), 12u);
     EXPECT_EQ(idle::buildings::IdleFactory::getIds().size(), 6u);
     EXPECT_EQ(provinces::ProvincesManager::get_instance().getProvinceById("P1")->gatewayTo, "MAIN");
+}
+
+TEST_F(ScenarioTest, EveryShippedMemberRowGivesAPlayableCampaignState) {
+    for (const char* id : {"MAIN", "FROZEN"}) {
+        startScenario(id);
+        for (auto* member : FactionsManager::get_instance().getAllMembers()) {
+            auto& info = *member->strategicInfo;
+            EXPECT_TRUE(std::isfinite(info.get_actionTimer().lengthFor(1))) << id << " " << member->id;
+            EXPECT_GT(info.idleEngine->maxProductionSpots, 0) << id << " " << member->id;
+            EXPECT_TRUE(std::isfinite(info.idleEngine->get_money())) << id << " " << member->id;
+            for (const auto& [kind, count] : info.get_initialArmy()) {
+                EXPECT_NE(idle::resources::IdleResource::get(kind), nullptr)
+                    << id << " " << member->id << " " << kind;
+                EXPECT_EQ(info.getResourceCount(kind), count) << id << " " << member->id << " " << kind;
+            }
+        }
+    }
 }
 
 TEST_F(ScenarioTest, ACompletionListenerAddedAfterTheLoadHearsNothing) {
