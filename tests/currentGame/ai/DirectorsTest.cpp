@@ -3,6 +3,8 @@
 #include "../UnitTableFixture.h"
 #include "currentGame/ai/idle/IdleAIDirector.h"
 #include "currentGame/ai/strategic/AIDirector.h"
+#include "currentGame/ai/strategic/ProvinceConqueredEvent.h"
+#include "currentGame/ai/strategic/StrategicAttackEndedEvent.h"
 #include "currentGame/ai/strategic/StrategicAttackEvent.h"
 #include "currentGame/ai/strategic/StrategicBehaviour.h"
 #include "currentGame/ai/tactic/BaseAIDirector.h"
@@ -196,6 +198,15 @@ TEST_F(CampaignAttackTest, TheTutorialProvinceIsNeverInvaded) {
     // cpuB holds every other province: its only enemy neighbour is the player's P1.
     EXPECT_EQ(factions::StrategicInfoUtils::getAttackableProvinces(*cpuB), std::vector<std::string>{"P1"});
     EXPECT_FALSE(announce());
+}
+
+TEST(CampaignAttackEventsTest, CarryTheirFixedTypes) {
+    EXPECT_EQ(StrategicAttackEvent("P2", nullptr, nullptr).type(), "AIDirector::EVENT_STRATEGIC_ATTACK");
+    EXPECT_EQ(ai::strategic::StrategicAttackEndedEvent("P2", nullptr, nullptr, nullptr).type(),
+              "AIDirector::EVENT_STRATEGIC_ATTACK_ENDED");
+    ai::strategic::ProvinceConqueredEvent conquered("P2");
+    EXPECT_EQ(conquered.type(), "AIDirector::EVENT_PROVINCE_CONQUERED");
+    EXPECT_EQ(static_cast<ai::strategic::ProvinceConqueredEvent&>(*conquered.clone()).provinceId, "P2");
 }
 
 TEST(BattleDirectorTest, StartsListeningOnceAndStopsForgetsTheBattle) {
