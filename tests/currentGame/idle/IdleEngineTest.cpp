@@ -130,7 +130,11 @@ TEST_F(IdleEngineTest, AffordabilityFlagsNeedStrictlyMoreMoneyThanPurchasesDo) {
     engine.set_money(20.5);
     engine.update();
     EXPECT_TRUE(engine.getResourceStatus("SOLDIER")->canBuy);
-    EXPECT_TRUE(engine.getFactoryStatus("TOWN")->canUpgrade == false);
+    // Losing the province that supplies the town's WOOD locks it; what it made trainable stays so.
+    human->strategicInfo->unAssignProvince("P2", false);
+    engine.update();
+    EXPECT_TRUE(engine.getFactoryStatus("TOWN")->locked);
+    EXPECT_TRUE(engine.getResourceStatus("SOLDIER")->canTrain);
 }
 
 TEST_F(IdleEngineTest, RefusalsChangeNothing) {
