@@ -104,9 +104,10 @@ TEST_F(IdleEngineTest, TrainingQueueFinishesUnitsInOrderAndCarriesTimeOver) {
         EXPECT_EQ(spots[0].id.value_or(""), c.front) << c.dt;
         EXPECT_DOUBLE_EQ(spots[0].leftTime, c.frontLeft) << c.dt;
         EXPECT_TRUE(spots[2].idle);
-        if (c.soldiers > 0)
+        if (c.soldiers > 0) {
             for (const auto& spot : spots)
                 EXPECT_TRUE(spot.invalidated);
+        }
         EXPECT_DOUBLE_EQ(engine.getTrainingTimeLeft(), c.front[0] ? c.frontLeft + (c.soldiers ? 0 : 50) : 0)
             << c.dt;
     }

@@ -196,8 +196,9 @@ TEST_F(ScenarioTest, EveryEconomyOfBothScenariosRunsAndSurvivesARestart) {
             auto& engine = *member->strategicInfo->idleEngine;
             if (member->strategicInfo->get_provinces().empty()) continue;
             EXPECT_GT(engine.globalIncomeRate + engine.get_money(), 0) << id << " " << member->id;
-            if (member->cpuControlled && !member->get_isTutorial())
+            if (member->cpuControlled && !member->get_isTutorial()) {
                 EXPECT_NE(summary()[member->id], start.at(member->id)) << id << " " << member->id;
+            }
         }
         FactionsManager::get_instance().saveAllStrategicInfos();
         zentho::gamestate::GameStateManager::get_instance().save();
