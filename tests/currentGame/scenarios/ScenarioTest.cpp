@@ -14,6 +14,7 @@
 #include "currentGame/idle/resources/IdleResource.h"
 #include "currentGame/idle/resources/IdleStrategicResource.h"
 #include "currentGame/mapElements/units/UnitFactory.h"
+#include "currentGame/provinces/Gateway.h"
 #include "currentGame/provinces/ProvincesManager.h"
 #include "currentGame/settings/StaticSettings.h"
 #include "platform/RecordRegistry.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -120,6 +122,18 @@ protected:
         }
         return out;
     }
+    // Building levels plus units in stock.
+    static double holdings(const factions::FactionMember& member) {
+        auto& engine = *member.strategicInfo->idleEngine;
+        double total = 0;
+        for (const auto& id : idle::buildings::IdleInfrastructure::getIds())
+            total += engine.getInfrastructureStatus(id)->owned;
+        for (const auto& id : idle::buildings::IdleFactory::getIds())
+            total += engine.getFactoryStatus(id)->owned;
+        for (const auto& id : engine.getAllUnits())
+            total += engine.getResourceStatus(id)->owned;
+        return total;
+    }
     // The campaign simulation's round robin: one member per frame.
     void playFrames(int frames, double msPerFrame) {
         factions::FactionMemberEndlessIterator members;
@@ -158,6 +172,23 @@ TEST_F(ScenarioTest, LoadsItsTablesIntoFreshRegistriesEveryTime) {
     EXPECT_EQ(provinces::ProvincesManager::get_instance().getProvinceById("P1")->gatewayTo, "MAIN");
 }
 
+TEST_F(ScenarioTest, EveryShippedMemberRowGivesAPlayableCampaignState) {
+    for (const char* id : {"MAIN", "FROZEN"}) {
+        startScenario(id);
+        for (auto* member : FactionsManager::get_instance().getAllMembers()) {
+            auto& info = *member->strategicInfo;
+            EXPECT_TRUE(std::isfinite(info.get_actionTimer().lengthFor(1))) << id << " " << member->id;
+            EXPECT_GT(info.idleEngine->maxProductionSpots, 0) << id << " " << member->id;
+            EXPECT_TRUE(std::isfinite(info.idleEngine->get_money())) << id << " " << member->id;
+            for (const auto& [kind, count] : info.get_initialArmy()) {
+                EXPECT_NE(idle::resources::IdleResource::get(kind), nullptr)
+                    << id << " " << member->id << " " << kind;
+                EXPECT_EQ(info.getResourceCount(kind), count) << id << " " << member->id << " " << kind;
+            }
+        }
+    }
+}
+
 TEST_F(ScenarioTest, ACompletionListenerAddedAfterTheLoadHearsNothing) {
     auto* scenario = Scenario::get("FROZEN");
     scenario->loadConfig();
@@ -170,15 +201,18 @@ TEST_F(ScenarioTest, ACompletionListenerAddedAfterTheLoadHearsNothing) {
 TEST_F(ScenarioTest, EveryEconomyOfBothScenariosRunsAndSurvivesARestart) {
     for (const char* id : {"MAIN", "FROZEN"}) {
         startScenario(id);
-        const auto start = summary();
+        std::map<std::string, double> start;
+        for (auto* member : FactionsManager::get_instance().getAllMembers())
+            start[member->id] = holdings(*member);
         // Two days of play, one member per frame, the clock moving a minute per frame.
         playFrames(2880, 60'000);
         for (auto* member : FactionsManager::get_instance().getAllMembers()) {
-            auto& engine = *member->strategicInfo->idleEngine;
-            if (member->strategicInfo->get_provinces().empty()) continue;
-            EXPECT_GT(engine.globalIncomeRate + engine.get_money(), 0) << id << " " << member->id;
-            if (member->cpuControlled && !member->get_isTutorial())
-                EXPECT_NE(summary()[member->id], start.at(member->id)) << id << " " << member->id;
+            // Computer members holding provinces buy levels and units; nobody buys for the player.
+            if (!member->cpuControlled || member->get_isTutorial() ||
+                member->strategicInfo->get_provinces().empty())
+                continue;
+            EXPECT_GT(holdings(*member), start[member->id]) << id << " " << member->id;
+            EXPECT_GT(member->strategicInfo->idleEngine->globalIncomeRate, 0) << id << " " << member->id;
         }
         FactionsManager::get_instance().saveAllStrategicInfos();
         zentho::gamestate::GameStateManager::get_instance().save();
@@ -192,4 +226,15 @@ TEST_F(ScenarioTest, EveryEconomyOfBothScenariosRunsAndSurvivesARestart) {
     }
 }
 
+} // namespace
+
+namespace {
+TEST_F(ScenarioTest, AGatewayShowsTheNameOfTheScenarioItLeadsTo) {
+    provinces::Gateway toMain(nullptr, "MAIN");
+    EXPECT_TRUE(toMain.leadsSomewhere());
+    EXPECT_EQ(toMain.get_gatewayName(), Scenario::get("MAIN")->name);
+    EXPECT_EQ(toMain.gotoScenario, "MAIN");
+    provinces::Gateway nowhere(nullptr, "ATLANTIS");
+    EXPECT_FALSE(nowhere.leadsSomewhere());
+}
 } // namespace
