@@ -65,7 +65,8 @@ class Canvas:
 
     def __init__(self, w, h, ss=4, k=1.0):
         """w, h: picture size in pixels; k scales every coordinate and width given to the methods."""
-        self.w, self.h, self.ss = w, h, ss * k
+        self.w, self.h = w, h
+        self.ss = ss * k if k != 1 else ss
         self.img = Image.new("RGBA", (int(round(w * ss)), int(round(h * ss))), (0, 0, 0, 0))
         self.d = ImageDraw.Draw(self.img)
 

@@ -199,8 +199,11 @@ class SkelSet:
         k = keys[-1]
         return k["off"], k["dI"], k["alpha"], k["visible"], k["mov"]
 
-    def draw(self, canvas, arm_name, mov_name, t, base, alpha=1.0, depth=0):
-        """Draws armature arm_name playing mov_name at body time t with the base matrix."""
+    def draw(self, canvas, arm_name, mov_name, t, base, alpha=1.0, depth=0, overrides=None, path="", cascade=True):
+        """Draws armature arm_name playing mov_name at body time t with the base matrix.
+
+        overrides maps a bone path ("Provinces/P1") to the movement its nested armature plays."""
+        overrides = overrides or {}
         if depth > 6:
             self.errors.append("nesting too deep at " + arm_name)
             return
@@ -225,8 +228,11 @@ class SkelSet:
             if is_arm:
                 if dn in self.arms:
                     child = self.arms[dn]
-                    cm = sub if sub and sub in child["movs"] else (mov["name"] if mov and mov["name"] in child["movs"] else None)
-                    self.draw(canvas, dn, cm, t, m, alpha * a, depth + 1)
+                    cm = sub if sub and sub in child["movs"] else (
+                        mov["name"] if cascade and mov and mov["name"] in child["movs"] else None)
+                    key = (path + "/" + bn).lstrip("/")
+                    cm = overrides.get(key, cm)
+                    self.draw(canvas, dn, cm, t, m, alpha * a, depth + 1, overrides, key, cascade)
             elif dn in self.regions:
                 blit(canvas, self.regions[dn], compose(m, (1, 0, 0, 1, -px, -py)), alpha * a)
 
@@ -278,7 +284,7 @@ def blit(canvas, img, m, alpha):
 
 
 def frames_of(mov, n):
-    if mov["dur"] <= 0:
+    if mov["dur"] <= 0 or n <= 1:
         return [0.0]
     if mov["loop"]:
         return [mov["dur"] * i / n for i in range(n)]
@@ -322,7 +328,7 @@ def sheet_for(s, names, n_frames, cell, scale, bg):
 
 LAYOUT = {  # cell size and drawing scale per set
     "units": ((130, 150), 1.2), "buildings": ((120, 110), 1.0), "upperTerrain": ((110, 90), 1.0),
-    "sfx": ((140, 140), 1.0), "tactic-ui": ((130, 110), 1.0), "ui": ((130, 110), 1.0), "MAIN": ((400, 240), 0.5),
+    "sfx": ((140, 140), 1.0), "tactic-ui": ((130, 110), 1.0), "ui": ((130, 110), 1.0), "MAIN": ((110, 90), 1.0),
 }
 
 OY = {"units": 0.72, "buildings": 0.75, "upperTerrain": 0.62}
@@ -339,6 +345,43 @@ REQUIRED = {
     "upperTerrain": ["Sprites/Terrain/%s/%s" % (v, h) for v in ("Forest", "SnowForest", "Mountain", "SnowMountain",
                                                                 "Hills", "SnowHills") for h in ("Foreground", "Background")],
 }
+
+
+def map_scene(s, arm_name, sid, t=0.3):
+    """The campaign map as the player sees it: castles in their first owners' colours, attack arrows
+    from the player's provinces shown, their targets' borders lit."""
+    import csv
+    root = os.path.join(os.environ.get("TARNOVEL_CONFIG", os.path.join(ASSETS, "config")), "Scenarios", sid)
+    owners, colours, links = {}, {}, {}
+    try:
+        with open(os.path.join(root, "Provinces.csv"), encoding="utf-8", newline="") as f:
+            for r in csv.DictReader(f):
+                owners[r["ID"]] = r["OWNER"]
+                links[r["ID"]] = [x for x in r["CONNECTS_TO"].split(",") if x]
+        with open(os.path.join(root, "Faction Members.csv"), encoding="utf-8", newline="") as f:
+            for r in csv.DictReader(f):
+                colours[r["ID"]] = r["COLOR"]
+    except OSError:
+        pass
+    ov = {}
+    player = "player1"
+    for pid, o in owners.items():
+        ov["Provinces/" + pid] = colours.get(o, "neutral")
+    for pid, o in owners.items():
+        if o != player:
+            continue
+        for q in links.get(pid, []):
+            if owners.get(q) != player:
+                ov["Provinces/%sArrows/%s" % (pid, q)] = "idle"
+                ov["Provinces/%s/Border" % q] = "on"
+    if not owners:  # no tables: show every castle in a colour of its own
+        arm = s.arms[arm_name + "/Provinces"]
+        names = ["red", "blue", "yellow", "cyan", "magenta", "black", "green", "neutral"]
+        for i, bn in enumerate(b for b in arm["order"] if b.startswith("P") and b[1:].isdigit()):
+            ov["Provinces/" + bn] = names[i % len(names)]
+    img = Image.new("RGBA", (800, 480), (0, 0, 0, 255))
+    s.draw(img, arm_name, None, t, (1, 0, 0, 1, 400, 240), overrides=ov, cascade=False)
+    return img
 
 
 def main():
@@ -362,9 +405,18 @@ def main():
         failed = failed or bool(s.errors)
         if args.check:
             continue
-        names = [n for n in s.arms]
+        if folder == "MAIN":
+            for an in s.arms:
+                if an.startswith("Maps/") and an.count("/") == 1:
+                    img = map_scene(s, an, an.split("/")[1])
+                    path = os.path.join(args.out, "MAIN_%s.png" % an.split("/")[1])
+                    img.convert("RGB").save(path)
+                    print("wrote", path)
+            names = [n for n in s.arms if not n.startswith("Maps/")]
+        else:
+            names = [n for n in s.arms]
         cell, scale = LAYOUT.get(folder, ((120, 110), 1.0))
-        per = args.per_page if folder != "MAIN" else 2
+        per = args.per_page
         for page in range(0, len(names), per):
             img = sheet_for(s, names[page:page + per], args.frames, cell, scale, (48, 52, 60, 255))
             path = os.path.join(args.out, "%s_%02d.png" % (folder, page // per))
