@@ -193,6 +193,9 @@ def draw_head(L):
             c.poly([(cx - 3, cy - 7), (cx - 1, cy - 14), (cx + 2, cy - 7)], (230, 236, 240), INK, 1)
     elif h == "giant":
         c.poly([(cx - 9, cy - 1), (cx - 6, cy - 9), (cx + 3, cy - 10), (cx + 8, cy - 6), (cx, cy - 5)], L.hair, INK, 1.1)
+    elif h == "cap":
+        c.poly([(cx - 8, cy - 2), (cx - 7, cy - 7), (cx, cy - 9.5), (cx + 7, cy - 6), (cx + 11, cy - 3), (cx + 7, cy - 2)],
+               L.tc("hat", (110, 80, 50)), INK, 1.2)
     elif h == "strawhat":
         c.ellipse((cx - 11, cy - 8, cx + 11, cy - 3), (220, 190, 110), INK, 1.2)
         c.ellipse((cx - 5, cy - 13, cx + 5, cy - 4), (220, 190, 110), INK, 1.2)
@@ -464,6 +467,28 @@ def draw_ballista_parts(L):
     return parts
 
 
+def draw_mortar_parts(L):
+    parts = {}
+    k = L.k
+    c = part(44, 24, k)
+    c.rect((4, 8, 40, 16), (120, 84, 50), INK, 1.4)
+    for x in (10, 34):
+        c.circle(x, 18, 5, (100, 70, 44), INK, 1.3)
+    c.poly([(20, 8), (24, 2), (30, 8)], L.tc("banner", (150, 60, 50)), INK, 1)
+    parts["Body"] = (c.image(), (22 * k, 20 * k))
+    c = part(30, 16, k)
+    c.rect((2, 3, 26, 13), (80, 80, 88), INK, 1.5, radius=3)
+    c.rect((24, 1, 29, 15), (60, 60, 66), INK, 1.3)
+    c.line([(5, 5), (22, 5)], (140, 140, 150), 1)
+    parts["Rail"] = (c.image(), (8 * k, 8 * k))
+    parts["Bow"] = (Image.new("RGBA", (2, 2), (0, 0, 0, 0)), (1, 1))
+    c = part(12, 12, k)
+    c.circle(6, 6, 5, (40, 40, 44), INK, 1.2)
+    c.circle(4.5, 4.5, 1.5, (120, 120, 130))
+    parts["Bolt"] = (c.image(), (6 * k, 6 * k))
+    return parts
+
+
 def draw_kraken_parts(L):
     parts = {}
     k = L.k
@@ -524,7 +549,7 @@ def humanoid(s, uid, spec, L, regs):
              "cannon": (34 * k, -18 * k), "spell": (26 * k, -26 * k)}[atk]
     fx_at = (fx_at[0], fx_at[1] + hip_y + 8 * k)
     a.bone("Fx", x=fx_at[0], y=fx_at[1], z=20, displays=[regs["Fx"]])
-    a.bone("HealthPanel", x=-24, y=6, z=25, displays=[regs["HealthPanel"]])
+    a.bone("HealthPanel", x=-max(24, 19 * k), y=6, z=25, displays=[regs["HealthPanel"]])
     bones = [b.name for b in a.bones]
 
     def track(d=None, dim=False, hide_fx=True):
@@ -618,7 +643,9 @@ def ballista(s, uid, spec, L, regs):
     k = L.k
     a.bone("Shadow", x=0, y=FEET_Y, z=0, displays=[regs["Shadow"]])
     a.bone("Body", x=0 * k, y=8 * k, z=5, displays=regs["Body"])
-    a.bone("Rail", "Body", x=-4 * k, y=-14 * k, rot=-12, z=6, displays=regs["Rail"])
+    mortar = spec.get("kind") == "mortar"
+    a.bone("Rail", "Body", x=-4 * k, y=-14 * k if not mortar else -10 * k, rot=-12 if not mortar else -40, z=6,
+           displays=regs["Rail"])
     a.bone("Bow", "Rail", x=22 * k, y=0 * k, z=7, displays=regs["Bow"])
     a.bone("Bolt", "Rail", x=14 * k, y=-3 * k, z=8, displays=regs["Bolt"])
     a.bone("HealthPanel", x=-20, y=4, z=25, displays=[regs["HealthPanel"]])
@@ -653,7 +680,7 @@ def kraken(s, uid, spec, L, regs):
     a = s.armature(spec.get("armature", "Sprites/Units/" + uid))
     k = L.k
     a.bone("Water", x=0 * k, y=10 * k, z=0, displays=[regs["Water"]])
-    ts = [(-18, 4, 30), (-8, 6, 10), (8, 6, -10), (18, 4, -30)]
+    ts = [(-30, 6, 25), (-21, 8, 10), (21, 8, -10), (30, 6, -25)]
     for i, (x, y, r) in enumerate(ts):
         a.bone("Tentacle%d" % i, x=x * k, y=y * k, rot=180 + r, z=2 if i in (1, 2) else 6, displays=regs["Tentacle"])
     a.bone("Body", x=0 * k, y=8 * k, z=4, displays=regs["Body"])
@@ -706,6 +733,9 @@ def unit_parts(uid, spec, team):
     p = {"Shadow": draw_shadow(L), "HealthPanel": blank()}
     if kind == "machine":
         p.update(draw_ballista_parts(L))
+        return p
+    if kind == "mortar":
+        p.update(draw_mortar_parts(L))
         return p
     if kind == "kraken":
         p.update(draw_kraken_parts(L))
@@ -763,7 +793,7 @@ def build_units():
                 variants[n][dname] = dim(variants[n][rname])
             regs[pname] = [rname, dname]
         kind = spec.get("kind", "human")
-        {"machine": ballista, "kraken": kraken}.get(kind, humanoid)(s, uid, spec, Look(uid, spec, neutral), regs)
+        {"machine": ballista, "mortar": ballista, "kraken": kraken}.get(kind, humanoid)(s, uid, spec, Look(uid, spec, neutral), regs)
     # the neutral picture is texture.png; every other colour has its own picture with the same layout
     s.write(variants={n: v for n, v in variants.items()})
     import shutil
@@ -779,10 +809,14 @@ def write_unit_icons(units):
     items = []
     for uid, spec in units.items():
         name = spec.get("armature", "Sprites/Units/" + uid)
+        big = Image.new("RGBA", (400, 400), (0, 0, 0, 0))
+        sset.draw(big, name, "idle", 0.0, (2, 0, 0, 2, 200, 260))
+        box = big.getchannel("A").point(lambda v: 255 if v > 10 else 0).getbbox()
+        crop = big.crop(box)
+        f = min(88 / crop.width, 88 / crop.height)
+        crop = crop.resize((max(1, int(crop.width * f)), max(1, int(crop.height * f))), Image.LANCZOS)
         canvas = Image.new("RGBA", (96, 96), (0, 0, 0, 0))
-        k = spec.get("scale", 1.0)
-        sc = 1.7 / max(1.0, k * 0.9)
-        sset.draw(canvas, name, "idle", 0.0, (sc, 0, 0, sc, 48, 78))
+        canvas.alpha_composite(crop, ((96 - crop.width) // 2, 92 - crop.height))
         items.append((uid, canvas))
     d = os.path.dirname(out_path("screens", "textures", "x"))
     write_atlas("units", items, os.path.join(d, "units.png"), os.path.join(d, "units.xml"))

@@ -422,6 +422,9 @@ def main():
             path = os.path.join(args.out, "%s_%02d.png" % (folder, page // per))
             img.convert("RGB").save(path)
             print("wrote", path)
+    if not args.check and not args.set:
+        import battle_scene
+        battle_scene.main(os.path.join(args.out, "battle.png"))
     sys.exit(1 if failed else 0)
 
 
