@@ -7,7 +7,7 @@ import os
 import numpy as np
 from PIL import Image
 
-from common import COLOR_NAMES, OWNER_COLORS, PAL, Canvas, out_path, shade, write_atlas
+from common import COLOR_NAMES, OWNER_COLORS, PAL, ROOT, Canvas, out_path, shade, write_atlas
 from skel import Key, SkeletonSet
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -26,10 +26,21 @@ FEET_Y = 14
 
 
 def load_units():
+    """Looks from data/units.json; the unit table, when the repository holds it, adds its rows and
+    decides the armature names, so a unit added to the table still gets a body."""
     path = os.path.join(HERE, "data", "units.json")
     with open(path, encoding="utf-8") as f:
         data = json.load(f)
     data.pop("_comment", None)
+    table = os.path.join(ROOT, "assets", "config", "Units.csv")
+    if os.path.exists(table):
+        import csv
+        with open(table, encoding="utf-8", newline="") as f:
+            for row in csv.DictReader(f):
+                spec = data.setdefault(row["ID"], {"torso": "leather", "team": ["tunic"], "head": "cap",
+                                                   "weapon": "sword", "attack": "melee"})
+                if row.get("ARMATURE"):
+                    spec["armature"] = row["ARMATURE"]
     return data
 
 
