@@ -137,6 +137,7 @@ struct SwitchCase {
     Log calls;
     std::string current;
     std::vector<std::string> stackAfter;
+    friend void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class ExitCodes : public StateManagerTest, public ::testing::WithParamInterface<SwitchCase> {};
