@@ -2,6 +2,7 @@
 
 #include "app/DeploymentSettings.h"
 #include "app/StateBoot.h"
+#include "currentGame/gamestate/GameState.h"
 #include "currentGame/powerups/PowerUpManager.h"
 #include "currentGame/tutorial/TutorialManager.h"
 #include "zentho/facades/AdsFacade.h"
@@ -32,7 +33,7 @@ void GameRoot::start(platform::Stage& stage, platform::FrameClock& frameClock) {
     stage.setColor(0x000000);
     ShareFacade::get_instance().init();
     _stateManager = std::make_unique<zentho::statelib::StateManager>(this);
-    _stateManager->init(std::make_shared<StateBoot>());
+    _stateManager->init(std::make_shared<StateBoot>(), std::make_shared<currentGame::gamestate::GameState>());
     _stateManager->addAlwaysUpdatable(currentGame::powerups::PowerUpManager::get_shared());
     currentGame::tutorial::TutorialManager::get_instance().init(self);
     // Input already arrives as touch points: the mouse is touch 0.

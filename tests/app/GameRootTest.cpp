@@ -1,16 +1,20 @@
 #include "app/GameRoot.h"
+#include "../support/TempDir.h"
 #include "app/DEF.h"
 #include "app/MANIFEST.h"
 #include "app/StateBoot.h"
+#include "currentGame/gamestate/GameState.h"
 #include "currentGame/powerups/PowerUpManager.h"
 #include "currentGame/tutorial/TutorialManager.h"
 #include "platform/Clock.h"
 #include "platform/Services.h"
+#include "platform/UserDataDir.h"
 #include "platform/WindowEvents.h"
 #include "zentho/facades/AdsFacade.h"
 #include "zentho/facades/AnalyticsFacade.h"
 #include "zentho/facades/LocalNotificationsFacade.h"
 #include "zentho/facades/ShareFacade.h"
+#include "zentho/gamestate/GameStateManager.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +25,7 @@ namespace {
 class GameRootTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        platform::UserDataDir::setOverride(dir.path());
         reset();
         clock = std::make_shared<platform::ManualClock>();
         platform::Services::setClock(clock);
@@ -29,8 +34,10 @@ protected:
         root.reset();
         reset();
         platform::Services::reset();
+        platform::UserDataDir::clearOverride();
     }
     static void reset() {
+        zentho::gamestate::GameStateManager::resetInstance();
         AnalyticsFacade::reset();
         AdsFacade::reset();
         ShareFacade::reset();
@@ -40,6 +47,7 @@ protected:
         platform::WindowEvents::reset();
         zentho::statelib::State::resetPause();
     }
+    testsupport::TempDir dir;
     std::shared_ptr<platform::ManualClock> clock;
     std::shared_ptr<platform::Stage> stage =
         std::make_shared<platform::Stage>(DEF::SCREEN_WIDTH, DEF::SCREEN_HEIGHT);
@@ -62,6 +70,9 @@ TEST_F(GameRootTest, StartPreparesTheStateMachineAndTheServices) {
     ASSERT_NE(boot, nullptr);
     EXPECT_EQ(boot->waitUntilTime(), 6000); // initialised inside start
     EXPECT_EQ(root->getChildAt(0), manager->stateContainer());
+    EXPECT_NE(zentho::gamestate::GameStateManager::get_instance()
+                  .get_gameStateAs<currentGame::gamestate::GameState>(),
+              nullptr);
     EXPECT_EQ(currentGame::tutorial::TutorialManager::get_instance().parent(), root);
     EXPECT_TRUE(ShareFacade::get_instance().inited());
     EXPECT_TRUE(AnalyticsFacade::get_instance().isInited());
