@@ -298,7 +298,8 @@ int Application::run(const LaunchOptions& script) {
 bool Application::saveScreenshot(const std::filesystem::path& file) {
     if (!_renderer) return false;
     const int w = _config.stageWidth, h = _config.stageHeight;
-    SDL_Texture* target = SDL_CreateTexture(_sdlRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* target =
+        SDL_CreateTexture(_sdlRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     bool saved = false;
     if (target && surface && SDL_SetRenderTarget(_sdlRenderer, target) == 0) {
