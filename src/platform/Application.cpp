@@ -18,6 +18,10 @@
 
 namespace platform {
 
+static_assert(KeyCode::RIGHT == SDLK_RIGHT && KeyCode::LEFT == SDLK_LEFT && KeyCode::DOWN == SDLK_DOWN &&
+              KeyCode::UP == SDLK_UP && KeyCode::W == SDLK_w && KeyCode::A == SDLK_a && KeyCode::S == SDLK_s &&
+              KeyCode::D == SDLK_d);
+
 namespace {
 // A headless run, or one waiting for a state, ends after this many frames unless told otherwise.
 constexpr int kDefaultFrameLimit = 3600;
