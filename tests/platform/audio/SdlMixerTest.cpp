@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -52,7 +54,7 @@ struct SdlMixerTest : ::testing::Test {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         mixer = SdlMixer::open();
         if (!mixer) GTEST_SKIP() << "no audio driver";
-        wav = writeWav("tarnovel_mixer_test.wav", 60);
+        wav = writeWav("tarnovel_mixer_test_" + std::to_string(::getpid()) + ".wav", 60);
     }
     void TearDown() override {
         mixer.reset();
@@ -94,7 +96,8 @@ TEST_F(SdlMixerTest, StoppedPlaybacksAreNotReportedAndStartsPastTheEndEndAtOnce)
 
 TEST_F(SdlMixerTest, MissingOrDamagedFilesGiveNoSound) {
     EXPECT_EQ(mixer->load("/nonexistent/none.wav"), nullptr);
-    const auto junk = std::filesystem::temp_directory_path() / "tarnovel_junk.wav";
+    const auto junk =
+        std::filesystem::temp_directory_path() / ("tarnovel_junk_" + std::to_string(::getpid()) + ".wav");
     std::ofstream(junk) << "RIFF not really";
     EXPECT_EQ(mixer->load(junk.string()), nullptr);
     std::filesystem::remove(junk);
