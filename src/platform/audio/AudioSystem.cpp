@@ -1,10 +1,9 @@
 #include "platform/audio/AudioSystem.h"
 
+#include "platform/AssetFiles.h"
 #include "platform/Trace.h"
 #include "platform/audio/SdlMixer.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 namespace platform::audio {
@@ -46,17 +45,8 @@ void AudioSystem::reset() {
     r.mixer.reset();
 }
 
-std::string AudioSystem::assetRoot() {
-    if (const char* env = std::getenv("TARNOVEL_ASSETS"); env && *env) return env;
-#ifdef TARNOVEL_SOURCE_ASSETS
-    return TARNOVEL_SOURCE_ASSETS;
-#else
-    return "assets";
-#endif
-}
-
 std::shared_ptr<const SoundData> AudioSystem::load(const std::string& assetPath) {
-    const auto file = (std::filesystem::path(assetRoot()) / assetPath).string();
+    const auto file = AssetFiles::resolve(assetPath).string();
     auto sound = mixer().load(file);
     if (!sound) trace("Cannot load sound " + file + ": it stays silent");
     return sound;

@@ -19,8 +19,8 @@ public:
     // Stops every channel and forgets the mixer (tests start clean; the next use opens a new one).
     static void reset();
 
-    // Decodes the asset at `assetPath` (relative to the assets folder); null with a trace naming the
-    // file when it is missing or unreadable.
+    // Decodes the asset at `assetPath` (under the assets folder, platform::AssetFiles); null with a trace
+    // naming the file when it is missing or unreadable.
     static std::shared_ptr<const SoundData> load(const std::string& assetPath);
     // Starts a playback; null when the mixer had no free channel.
     static std::shared_ptr<SoundChannel> play(const std::shared_ptr<const SoundData>& sound, bool music,
@@ -28,9 +28,6 @@ public:
     // Sends SOUND_COMPLETE on every channel that ended since the last pump.
     static void pump();
     static std::size_t liveChannels();
-
-    // The folder that asset paths are resolved against: TARNOVEL_ASSETS when set, else the source tree's.
-    static std::string assetRoot();
 
 private:
     friend class SoundChannel;

@@ -21,6 +21,8 @@ public:
     void showRewardedAd(AdType network, std::function<void()> onGranted, std::function<void()> onDeclined,
                         std::function<void()> onUnavailable);
 
+    int interstitialMinInterval() const { return _interstitialMinInterval; }
+    int interstitialMinCallsBeforeDisplay() const { return _interstitialMinCallsBeforeDisplay; }
     long long lastTimeInterstitial() const { return _lastTimeInterstitial; }
     int displayCallsCounter() const { return _displayCallsCounter; }
 

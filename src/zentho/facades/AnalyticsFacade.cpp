@@ -57,7 +57,7 @@ void AnalyticsFacade::trackProvinceConquered(const std::string& text) {
 
 void AnalyticsFacade::trackLocalNotification(const LocalNotificationEvent& event) {
     if (!_inited) return;
-    trackPageView("localNotification/resumeFrom/" + event.idName());
+    trackPageView("localNotification/resumeFrom/" + event.idText());
 }
 
 } // namespace zentho::facades

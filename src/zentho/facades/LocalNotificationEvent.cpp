@@ -10,7 +10,7 @@ LocalNotificationEvent::LocalNotificationEvent(std::string type, std::optional<n
         id = currentGame::notifications::notificationFromName(it->get<std::string>());
 }
 
-std::string LocalNotificationEvent::idName() const {
+std::string LocalNotificationEvent::idText() const {
     return id ? currentGame::notifications::notificationName(*id) : std::string("null");
 }
 

@@ -23,7 +23,7 @@ public:
     std::optional<nlohmann::ordered_json> data;
 
     // The id's name, or "null" when the payload named none.
-    std::string idName() const;
+    std::string idText() const;
 
     std::unique_ptr<platform::Event> clone() const override {
         return std::make_unique<LocalNotificationEvent>(*this);

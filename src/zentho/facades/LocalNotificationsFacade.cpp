@@ -38,14 +38,19 @@ platform::DeviceNotifications* LocalNotificationsFacade::device() {
 }
 
 void LocalNotificationsFacade::init() {
+    _inited = true;
     auto* d = device();
-    if (!d) return;
+    if (!d) {
+        ++_resetCount; // nothing to cancel without a device, but the cancel was asked for
+        return;
+    }
     d->setResumeHandler(
         [this](const nlohmann::ordered_json& payload) { onResumedFromLocalNotification(payload); });
     resetNotifications();
 }
 
 void LocalNotificationsFacade::resetNotifications() {
+    ++_resetCount;
     if (auto* d = device()) d->cancelAll();
 }
 

@@ -22,6 +22,8 @@ public:
     // The device-services extension, created at start-up where the platform has one.
     static void setDevice(std::shared_ptr<platform::DeviceNotifications> device);
     static platform::DeviceNotifications* device();
+    // Whether this platform has a device-services extension.
+    static bool isSupported() { return device() != nullptr; }
 
     // Listens to the extension's resume event, then cancels every scheduled notification.
     void init();
@@ -32,6 +34,14 @@ public:
     void onResumedFromLocalNotification(const nlohmann::ordered_json& payload);
     // Once per frame, for a backend that shows notifications falling due while the game runs.
     void update();
+
+    bool inited() const { return _inited; }
+    // How often all notifications were cancelled, with or without a device.
+    int resetCount() const { return _resetCount; }
+
+private:
+    bool _inited = false;
+    int _resetCount = 0;
 };
 
 } // namespace zentho::facades

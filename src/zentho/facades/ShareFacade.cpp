@@ -25,7 +25,12 @@ void ShareFacade::reset() {
     slot().reset();
 }
 
+bool ShareFacade::isSupported() {
+    return NativeExtensions::socialNetwork() != nullptr;
+}
+
 void ShareFacade::init() {
+    _inited = true;
     auto* social = NativeExtensions::socialNetwork();
     if (social && social->supportsLogin()) social->initLogin(SOCIAL_APPLICATION_ID, "");
 }

@@ -17,10 +17,17 @@ public:
     static ShareFacade& get_instance();
     static void reset();
 
+    // Whether this platform offers the sharing extension (the desktop does not).
+    static bool isSupported();
+
     void init();
+    bool inited() const { return _inited; }
     // Shares a picture of `display` over the stage's size with the title and the message.
     void shareScreenshot(const platform::DisplayObject& display, const std::string& title,
                          const std::string& message);
+
+private:
+    bool _inited = false;
 };
 
 } // namespace zentho::facades

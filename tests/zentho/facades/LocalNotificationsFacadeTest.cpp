@@ -77,7 +77,7 @@ TEST_F(LocalNotificationsFacadeTest, ResumeSendsTheEventWithTheNamedId) {
     std::vector<std::string> heard;
     facade.addEventListener(LocalNotificationEvent::RESUMED_FROM_LOCAL_NOTIFICATION, [&](platform::Event& e) {
         auto& n = dynamic_cast<LocalNotificationEvent&>(e);
-        heard.push_back(n.idName() + (n.data ? " " + n.data->dump() : ""));
+        heard.push_back(n.idText() + (n.data ? " " + n.data->dump() : ""));
     });
     device->resume({{"id", "DAY_REMINDER"}, {"diamonds", 12}});
     device->resume({{"diamonds", 12}});
