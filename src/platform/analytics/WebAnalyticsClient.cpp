@@ -37,17 +37,28 @@ WebAnalyticsClient::WebAnalyticsClient(Config config, Transport transport) : _co
 
 WebAnalyticsClient::~WebAnalyticsClient() = default;
 
+void WebAnalyticsClient::appendToLog(const std::string& line) {
+    if (_config.logFile.empty()) return;
+    const long long now = toIntOr(std::floor(Services::clock().wallSeconds()), 0);
+    std::ofstream log(_config.logFile, std::ios::app);
+    if (log) {
+        log << now << ' ' << line << '\n';
+    } else if (!_logFailed) {
+        _logFailed = true;
+        trace("Cannot write the analytics log " + _config.logFile.string());
+    }
+}
+
+void WebAnalyticsClient::event(const std::string& name, const std::vector<std::string>& values) {
+    std::string line = "event " + name;
+    for (const auto& v : values)
+        line += " " + v;
+    appendToLog(line);
+}
+
 void WebAnalyticsClient::pageView(const std::string& path) {
     const long long now = toIntOr(std::floor(Services::clock().wallSeconds()), 0);
-    if (!_config.logFile.empty()) {
-        std::ofstream log(_config.logFile, std::ios::app);
-        if (log) {
-            log << now << " pageview " << path << '\n';
-        } else if (!_logFailed) {
-            _logFailed = true;
-            trace("Cannot write the analytics log " + _config.logFile.string());
-        }
-    }
+    appendToLog("pageview " + path);
     if (!_transport) return;
     if (_poster) {
         if (int failed = _poster->takeFailures(); failed > 0)

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -32,10 +33,14 @@ public:
     WebAnalyticsClient& operator=(const WebAnalyticsClient&) = delete;
 
     void pageView(const std::string& path);
+    // An app event ("completedTutorial", "achievedLevel") with its values; kept in the local log only.
+    void event(const std::string& name, const std::vector<std::string>& values);
     bool sendsToEndpoint() const { return static_cast<bool>(_transport); }
     const Config& config() const { return _config; }
 
 private:
+    void appendToLog(const std::string& line);
+
     Config _config;
     std::unique_ptr<HttpPoster> _poster;
     Transport _transport;

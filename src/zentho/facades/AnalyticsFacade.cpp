@@ -45,12 +45,14 @@ void AnalyticsFacade::trackPageView(const std::string& page) {
 
 void AnalyticsFacade::trackTutorialStep(const std::string& type, const std::string& step) {
     if (!_inited) return;
+    if (_web) _web->event("completedTutorial", {type, step, "yes"});
     if (auto* social = NativeExtensions::socialNetwork()) social->logCompletedTutorial(type, step, true);
     trackPageView("tutorial/" + type + "/" + step);
 }
 
 void AnalyticsFacade::trackProvinceConquered(const std::string& text) {
     if (!_inited) return;
+    if (_web) _web->event("achievedLevel", {text});
     if (auto* social = NativeExtensions::socialNetwork()) social->logAchievedLevel(text);
     trackPageView("wonBattle/" + text);
 }

@@ -112,15 +112,16 @@ TEST_F(AnalyticsFacadeTest, CompositePagesAndTheirAppEvents) {
                                                        "level Hill(P2)"}));
 }
 
-TEST_F(AnalyticsFacadeTest, OnTheDesktopPageViewsGoToTheLocalLogWithoutAppEvents) {
+TEST_F(AnalyticsFacadeTest, OnTheDesktopPageViewsAndAppEventsGoToTheLocalLogOnly) {
     AnalyticsFacade::reset(); // the real client this time
     facade().init("", "example.invalid");
     ASSERT_NE(facade().webClient(), nullptr);
     EXPECT_FALSE(facade().webClient()->sendsToEndpoint());
     facade().trackProvinceConquered("Hill(P2)");
     facade().trackPageView("ShareButton");
-    EXPECT_EQ(readAll(dir / "analytics.log"),
-              "1700000000 pageview /player/wonBattle/Hill(P2)\n1700000000 pageview /player/ShareButton\n");
+    EXPECT_EQ(readAll(dir / "analytics.log"), "1700000000 event achievedLevel Hill(P2)\n"
+                                              "1700000000 pageview /player/wonBattle/Hill(P2)\n"
+                                              "1700000000 pageview /player/ShareButton\n");
 }
 
 TEST(WebAnalyticsClient, PostsOnlyWithAPropertyAndAnEndpoint) {
