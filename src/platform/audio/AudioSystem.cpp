@@ -13,6 +13,8 @@ struct Registry {
     std::shared_ptr<Mixer> mixer;
     // A channel stays alive while it plays, whoever else holds it.
     std::unordered_map<Mixer::Handle, std::shared_ptr<SoundChannel>> live;
+    // Elements over the same file share its decoded sound while any of them holds it.
+    std::unordered_map<std::string, std::weak_ptr<const SoundData>> decoded;
 };
 Registry& registry() {
     static Registry r;
@@ -42,13 +44,17 @@ void AudioSystem::reset() {
         if (r.mixer) r.mixer->stop(handle);
         channel->finished();
     }
+    r.decoded.clear();
     r.mixer.reset();
 }
 
 std::shared_ptr<const SoundData> AudioSystem::load(const std::string& assetPath) {
     const auto file = AssetFiles::resolve(assetPath).string();
+    auto& cached = registry().decoded[file];
+    if (auto sound = cached.lock()) return sound;
     auto sound = mixer().load(file);
     if (!sound) trace("Cannot load sound " + file + ": it stays silent");
+    cached = sound;
     return sound;
 }
 

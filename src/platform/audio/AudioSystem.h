@@ -20,7 +20,7 @@ public:
     static void reset();
 
     // Decodes the asset at `assetPath` (under the assets folder, platform::AssetFiles); null with a trace
-    // naming the file when it is missing or unreadable.
+    // naming the file when it is missing or unreadable. A file decoded before and still held is shared.
     static std::shared_ptr<const SoundData> load(const std::string& assetPath);
     // Starts a playback; null when the mixer had no free channel.
     static std::shared_ptr<SoundChannel> play(const std::shared_ptr<const SoundData>& sound, bool music,

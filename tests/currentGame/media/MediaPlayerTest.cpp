@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 using currentGame::media::MediaPlayer;
@@ -79,8 +80,11 @@ TEST_F(MediaPlayerTest, SoundTableMapsIdsToFilesAndKinds) {
         EXPECT_EQ(p.music, c.music);
         EXPECT_DOUBLE_EQ(p.volume, c.music ? 0.6 : 0.7);
     }
-    // The battle track has two elements of its own.
+    // The battle track has two elements of its own over one decoded file.
     EXPECT_NE(player().element("MUSIC_BATTLE"), player().element("MUSIC_INGAME_1"));
+    EXPECT_EQ(std::count_if(mixer->loads.begin(), mixer->loads.end(),
+                            [](const std::string& p) { return p.find("Battle.mp3") != std::string::npos; }),
+              1);
 }
 
 TEST_F(MediaPlayerTest, UnknownIdsPlayNothingAndSoundsLoadOnceAtFirstPlay) {
