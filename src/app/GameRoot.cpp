@@ -2,6 +2,7 @@
 
 #include "app/DeploymentSettings.h"
 #include "app/StateBoot.h"
+#include "currentGame/gamestate/GameState.h"
 #include "currentGame/media/SoundSettings.h"
 #include "currentGame/powerups/PowerUpManager.h"
 #include "currentGame/tutorial/TutorialManager.h"
@@ -37,7 +38,7 @@ void GameRoot::start(platform::Stage& stage, platform::FrameClock& frameClock) {
     // Before the saved game is read: reading its settings sets the sound player's switches.
     currentGame::media::connectSoundToGameRecord();
     _stateManager = std::make_unique<zentho::statelib::StateManager>(this);
-    _stateManager->init(std::make_shared<StateBoot>());
+    _stateManager->init(std::make_shared<StateBoot>(), std::make_shared<currentGame::gamestate::GameState>());
     _stateManager->addAlwaysUpdatable(currentGame::powerups::PowerUpManager::get_shared());
     currentGame::tutorial::TutorialManager::get_instance().init(self);
     // Input already arrives as touch points: the mouse is touch 0.

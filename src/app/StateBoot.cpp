@@ -1,11 +1,13 @@
 #include "app/StateBoot.h"
 
 #include "platform/Services.h"
+#include "zentho/gamestate/GameStateManager.h"
 
 namespace app {
 
 void StateBoot::init(std::shared_ptr<platform::DisplayObjectContainer> container) {
     State::init(std::move(container));
+    zentho::gamestate::GameStateManager::get_instance().load();
     _waitUntilTime = platform::Services::clock().programMs() + 1000;
 }
 

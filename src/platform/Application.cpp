@@ -19,7 +19,8 @@
 namespace platform {
 
 namespace {
-constexpr int kUntilStateFrameLimit = 3600;
+// A headless run, or one waiting for a state, ends after this many frames unless told otherwise.
+constexpr int kDefaultFrameLimit = 3600;
 
 void setDefaultEnv(const char* name, const char* value) {
     SDL_setenv(name, value, 0); // a value the user gave wins
@@ -48,7 +49,8 @@ Application::Application(Config config) : _config(std::move(config)) {
         return;
     }
     _sdlStarted = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) trace(std::string("No sound: ") + SDL_GetError());
+    _audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!_audioStarted) trace(std::string("No sound: ") + SDL_GetError());
 
     Uint32 windowFlags = SDL_WINDOW_SHOWN;
     if (!_config.headless) {
@@ -81,6 +83,9 @@ Application::Application(Config config) : _config(std::move(config)) {
         return;
     }
     _renderer = std::make_unique<GpuRenderer>(_sdlRenderer);
+    SDL_RendererInfo info;
+    if (!_config.headless && SDL_GetRendererInfo(_sdlRenderer, &info) == 0)
+        trace(std::string("Drawing with the ") + info.name + " renderer");
     const PixelRect window = windowRect();
     _viewPort = fitViewPort(window.width, window.height, _config.stageWidth, _config.stageHeight);
     _lastMs = Services::clock().programMs();
@@ -93,7 +98,10 @@ Application::~Application() {
     // The tree may hold listeners into objects that go away with the application's owner.
     _stage->removeChildren();
     _root.reset();
-    if (_sdlStarted) SDL_Quit();
+    // Subsystems are counted, so another application alive in this process keeps its own.
+    if (_audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (_sdlStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    if (_sdlStarted && SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     if (_stepClock) Services::reset();
 }
 
@@ -268,7 +276,7 @@ int Application::run(const LaunchOptions& script) {
     _pendingTaps = script.taps;
     const bool waitsForCondition = static_cast<bool>(_stopCondition);
     std::optional<int> limit = script.frames;
-    if (waitsForCondition && !limit) limit = kUntilStateFrameLimit;
+    if ((waitsForCondition || _stepClock) && !limit) limit = kDefaultFrameLimit;
     const double frameMs = 1000.0 / _config.framesPerSecond;
     bool conditionMet = false;
     while (!_quit) {
@@ -295,7 +303,8 @@ int Application::run(const LaunchOptions& script) {
 bool Application::saveScreenshot(const std::filesystem::path& file) {
     if (!_renderer) return false;
     const int w = _config.stageWidth, h = _config.stageHeight;
-    SDL_Texture* target = SDL_CreateTexture(_sdlRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* target =
+        SDL_CreateTexture(_sdlRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     bool saved = false;
     if (target && surface && SDL_SetRenderTarget(_sdlRenderer, target) == 0) {

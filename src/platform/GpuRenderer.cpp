@@ -88,9 +88,8 @@ void GpuRenderer::drawTriangles(const TextureSource* source, const Vertex* verti
     const int base = static_cast<int>(_vertices.size());
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
-        _vertices.push_back(SDL_Vertex{{_area.x + v.x * _scaleX, _area.y + v.y * _scaleY},
-                                       {v.r, v.g, v.b, v.a},
-                                       {v.u, v.v}});
+        _vertices.push_back(
+            SDL_Vertex{{_area.x + v.x * _scaleX, _area.y + v.y * _scaleY}, {v.r, v.g, v.b, v.a}, {v.u, v.v}});
     }
     for (int i = 0; i < indexCount; ++i)
         _indices.push_back(base + indices[i]);

@@ -1,24 +1,24 @@
 #include "app/GameRoot.h"
+#include "../support/TempDir.h"
 #include "app/DEF.h"
 #include "app/MANIFEST.h"
 #include "app/StateBoot.h"
+#include "currentGame/gamestate/GameState.h"
 #include "currentGame/powerups/PowerUpManager.h"
 #include "currentGame/tutorial/TutorialManager.h"
 #include "platform/Clock.h"
 #include "platform/Services.h"
+#include "platform/UserDataDir.h"
 #include "platform/WindowEvents.h"
 #include "zentho/facades/AdsFacade.h"
 #include "zentho/facades/AnalyticsFacade.h"
 #include "zentho/facades/LocalNotificationsFacade.h"
 #include "zentho/facades/ShareFacade.h"
-
-#include "platform/UserDataDir.h"
 #include "zentho/gamestate/GameStateManager.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 using namespace app;
 using namespace zentho::facades;
@@ -27,10 +27,7 @@ namespace {
 class GameRootTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dataDir =
-            std::filesystem::temp_directory_path() / ("tarnovel_gameroot_" + std::to_string(::getpid()));
-        platform::UserDataDir::setOverride(dataDir);
-        zentho::gamestate::GameStateManager::resetInstance();
+        platform::UserDataDir::setOverride(dir.path());
         reset();
         clock = std::make_shared<platform::ManualClock>();
         platform::Services::setClock(clock);
@@ -39,11 +36,10 @@ protected:
         root.reset();
         reset();
         platform::Services::reset();
-        zentho::gamestate::GameStateManager::resetInstance();
         platform::UserDataDir::clearOverride();
-        std::filesystem::remove_all(dataDir);
     }
     static void reset() {
+        zentho::gamestate::GameStateManager::resetInstance();
         AnalyticsFacade::reset();
         AdsFacade::reset();
         ShareFacade::reset();
@@ -54,7 +50,7 @@ protected:
         platform::WindowEvents::reset();
         zentho::statelib::State::resetPause();
     }
-    std::filesystem::path dataDir;
+    testsupport::TempDir dir;
     std::shared_ptr<platform::ManualClock> clock;
     std::shared_ptr<platform::Stage> stage =
         std::make_shared<platform::Stage>(DEF::SCREEN_WIDTH, DEF::SCREEN_HEIGHT);
@@ -77,6 +73,9 @@ TEST_F(GameRootTest, StartPreparesTheStateMachineAndTheServices) {
     ASSERT_NE(boot, nullptr);
     EXPECT_EQ(boot->waitUntilTime(), 6000); // initialised inside start
     EXPECT_EQ(root->getChildAt(0), manager->stateContainer());
+    EXPECT_NE(zentho::gamestate::GameStateManager::get_instance()
+                  .get_gameStateAs<currentGame::gamestate::GameState>(),
+              nullptr);
     EXPECT_EQ(currentGame::tutorial::TutorialManager::get_instance().parent(), root);
     EXPECT_TRUE(ShareFacade::get_instance().inited());
     EXPECT_TRUE(AnalyticsFacade::get_instance().isInited());
@@ -85,7 +84,7 @@ TEST_F(GameRootTest, StartPreparesTheStateMachineAndTheServices) {
     EXPECT_TRUE(LocalNotificationsFacade::get_instance().inited());
     // The desktop's device services exist and start with nothing pending.
     ASSERT_TRUE(LocalNotificationsFacade::isSupported());
-    EXPECT_TRUE(std::filesystem::exists(dataDir / "notifications.json"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "notifications.json"));
     EXPECT_TRUE(frameClock.contains(root.get()));
 
     // The window's events reach the state machine; the frame clock drives it.

@@ -5,7 +5,10 @@
 #include "zentho/facades/AnalyticsFacade.h"
 #include "zentho/facades/LocalNotificationEvent.h"
 #include "zentho/facades/LocalNotificationsFacade.h"
+#include "zentho/gamestate/GameStateManager.h"
+#include "zentho/skeletal/animation/WorldClock.h"
 
+#include <algorithm>
 #include <string>
 
 namespace zentho::statelib {
@@ -36,7 +39,8 @@ template <class F> void StateManager::forEachHeld(F&& fn) {
         fn(s);
 }
 
-void StateManager::init(StatePtr firstState, bool listenToWindow) {
+void StateManager::init(StatePtr firstState, std::shared_ptr<gamestate::IGameState> gameRecord,
+                        bool listenToWindow) {
     if (listenToWindow) {
         auto& window = platform::WindowEvents::dispatcher();
         _subscriptions +=
@@ -49,6 +53,7 @@ void StateManager::init(StatePtr firstState, bool listenToWindow) {
     _subscriptions += facades::LocalNotificationsFacade::get_instance().addEventListener(
         facades::LocalNotificationEvent::RESUMED_FROM_LOCAL_NOTIFICATION, this,
         &StateManager::onResumedFromLocalNotification);
+    gamestate::GameStateManager::get_instance().init(std::move(gameRecord));
     _state = std::move(firstState);
     if (_state) {
         _state->init(_stateContainer);
@@ -85,6 +90,13 @@ bool StateManager::performSwitch(int code) {
     if (isNextFamily(code) && !next) {
         platform::trace("StateManager: exit code " + std::to_string(code) + " of " + old->get_name() +
                         " names no next state; staying on it");
+        return true;
+    }
+    // A state already held cannot be entered again: it would be current and stacked at once.
+    if (isNextFamily(code) &&
+        (next == old || std::find(_stateStack.begin(), _stateStack.end(), next) != _stateStack.end())) {
+        platform::trace("StateManager: exit code " + std::to_string(code) + " of " + old->get_name() +
+                        " names a state that is already current or stacked; staying on it");
         return true;
     }
     switch (code) {
@@ -158,6 +170,9 @@ void StateManager::update() {
 }
 
 void StateManager::paint() {
+    // While suspended the animation clock stands still; its next measured step covers the pause.
+    if (!_suspended)
+        skeletal::animation::WorldClock::clock().advanceTime(skeletal::animation::WorldClock::MEASURE);
     if (_state) {
         _state->paint();
         const auto stack = _stateStack;
