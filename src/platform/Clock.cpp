@@ -13,7 +13,9 @@ double steadyMs() {
 
 SystemClock::SystemClock() : _startMs(steadyMs()) {}
 
-double SystemClock::programMs() const { return steadyMs() - _startMs; }
+double SystemClock::programMs() const {
+    return steadyMs() - _startMs;
+}
 
 double SystemClock::wallSeconds() const {
     using namespace std::chrono;

@@ -14,9 +14,12 @@ ListenerKey ListenerKey::unique() {
 
 EventDispatcher::EventDispatcher() : _registry(std::make_shared<Registry>()) {}
 
-EventDispatcher::~EventDispatcher() { _registry->alive = false; }
+EventDispatcher::~EventDispatcher() {
+    _registry->alive = false;
+}
 
-Subscription EventDispatcher::addEventListener(const std::string& type, Handler handler, const ListenerKey& key) {
+Subscription EventDispatcher::addEventListener(const std::string& type, Handler handler,
+                                               const ListenerKey& key) {
     auto& list = _registry->byType[type];
     const bool known = std::any_of(list.begin(), list.end(), [&](const auto& e) { return e->key == key; });
     if (!known) list.push_back(std::make_shared<Entry>(Entry{key, std::move(handler)}));
@@ -48,13 +51,15 @@ void EventDispatcher::removeEventListener(const std::string& type, const Listene
 void EventDispatcher::removeEventListeners(const std::string& type) {
     auto it = _registry->byType.find(type);
     if (it == _registry->byType.end()) return;
-    for (auto& e : it->second) e->removed = true;
+    for (auto& e : it->second)
+        e->removed = true;
     _registry->byType.erase(it);
 }
 
 void EventDispatcher::removeAllEventListeners() {
     for (auto& [type, list] : _registry->byType)
-        for (auto& e : list) e->removed = true;
+        for (auto& e : list)
+            e->removed = true;
     _registry->byType.clear();
 }
 

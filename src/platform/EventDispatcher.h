@@ -51,8 +51,10 @@ public:
 
     // Member-function listeners: the owner and method form the key, so removing them needs no token.
     // The handler receives the event as E; an event of another class is not passed to it.
-    template <class T, class E> Subscription addEventListener(const std::string& type, T* owner, void (T::*method)(E&));
-    template <class T, class E> void removeEventListener(const std::string& type, T* owner, void (T::*method)(E&)) {
+    template <class T, class E>
+    Subscription addEventListener(const std::string& type, T* owner, void (T::*method)(E&));
+    template <class T, class E>
+    void removeEventListener(const std::string& type, T* owner, void (T::*method)(E&)) {
         removeEventListener(type, ListenerKey::of(owner, method));
     }
 
@@ -128,7 +130,8 @@ public:
     void cancelAll() {
         auto items = std::move(_items);
         _items.clear();
-        for (auto& s : items) s.cancel();
+        for (auto& s : items)
+            s.cancel();
     }
     std::size_t size() const { return _items.size(); }
 

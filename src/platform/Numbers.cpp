@@ -41,10 +41,13 @@ std::optional<double> parseDouble(std::string_view text) {
         for (const char* c = begin; c != end && *c != 'e' && *c != 'E'; ++c)
             if (*c >= '1' && *c <= '9') hasNonZeroMantissa = true;
         const char* e = begin;
-        while (e != end && *e != 'e' && *e != 'E') ++e;
+        while (e != end && *e != 'e' && *e != 'E')
+            ++e;
         const bool negativeExponent = e != end && e + 1 != end && e[1] == '-';
-        if (!hasNonZeroMantissa || negativeExponent) value = 0.0;
-        else value = std::numeric_limits<double>::infinity();
+        if (!hasNonZeroMantissa || negativeExponent)
+            value = 0.0;
+        else
+            value = std::numeric_limits<double>::infinity();
         ptr = end;
         ec = std::errc();
     }

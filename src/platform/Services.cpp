@@ -16,10 +16,18 @@ std::shared_ptr<RandomSource>& randomSlot() {
 }
 } // namespace
 
-Clock& Services::clock() { return *clockSlot(); }
-RandomSource& Services::random() { return *randomSlot(); }
-void Services::setClock(std::shared_ptr<Clock> clock) { clockSlot() = std::move(clock); }
-void Services::setRandom(std::shared_ptr<RandomSource> random) { randomSlot() = std::move(random); }
+Clock& Services::clock() {
+    return *clockSlot();
+}
+RandomSource& Services::random() {
+    return *randomSlot();
+}
+void Services::setClock(std::shared_ptr<Clock> clock) {
+    clockSlot() = std::move(clock);
+}
+void Services::setRandom(std::shared_ptr<RandomSource> random) {
+    randomSlot() = std::move(random);
+}
 
 void Services::reset() {
     clockSlot() = std::make_shared<SystemClock>();

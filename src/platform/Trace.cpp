@@ -19,9 +19,13 @@ void trace(const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
 }
 
-TraceCapture::TraceCapture() : _previous(activeCapture()) { activeCapture() = this; }
+TraceCapture::TraceCapture() : _previous(activeCapture()) {
+    activeCapture() = this;
+}
 
-TraceCapture::~TraceCapture() { activeCapture() = _previous; }
+TraceCapture::~TraceCapture() {
+    activeCapture() = _previous;
+}
 
 bool TraceCapture::contains(const std::string& fragment) const {
     for (const auto& line : _lines)

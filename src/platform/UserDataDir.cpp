@@ -17,7 +17,8 @@ std::optional<std::filesystem::path>& overrideSlot() {
 std::filesystem::path resolve() {
     if (overrideSlot()) return *overrideSlot();
     if (const char* env = std::getenv("TARNOVEL_DATA_DIR"); env && *env) return env;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "tarnovel";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "tarnovel";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "tarnovel";
     return std::filesystem::current_path() / "tarnovel-data";
@@ -32,8 +33,12 @@ std::filesystem::path UserDataDir::get() {
     return dir;
 }
 
-void UserDataDir::setOverride(const std::filesystem::path& dir) { overrideSlot() = dir; }
+void UserDataDir::setOverride(const std::filesystem::path& dir) {
+    overrideSlot() = dir;
+}
 
-void UserDataDir::clearOverride() { overrideSlot().reset(); }
+void UserDataDir::clearOverride() {
+    overrideSlot().reset();
+}
 
 } // namespace platform

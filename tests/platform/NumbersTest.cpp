@@ -19,7 +19,8 @@ TEST(Numbers, ParsesAndPrintsWithoutLocale) {
         ASSERT_TRUE(v.has_value()) << c.text;
         EXPECT_DOUBLE_EQ(*v, c.value) << c.text;
     }
-    for (const char* bad : {"", "1,5", "abc", "1.5x", "--1", " 1"}) EXPECT_FALSE(parseDouble(bad)) << bad;
+    for (const char* bad : {"", "1,5", "abc", "1.5x", "--1", " 1"})
+        EXPECT_FALSE(parseDouble(bad)) << bad;
     EXPECT_TRUE(std::isnan(*parseDouble("NaN")));
     EXPECT_EQ(*parseDouble("-Infinity"), -INFINITY);
     EXPECT_EQ(*parseDouble("1e400"), INFINITY);

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "platform/EventDispatcher.h"
+#include "platform/display/Geometry.h"
+#include "platform/display/Matrix.h"
+#include "platform/display/RenderTarget.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class DisplayObjectContainer;
+
+// A node of the display tree. Nodes are held by shared_ptr: a parent owns its children and a
+// controller may keep a reference to a node it shows. The parent link is not owning.
+class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
+public:
+    DisplayObject() = default;
+    ~DisplayObject() override;
+
+    double x() const { return _x; }
+    double y() const { return _y; }
+    double pivotX() const { return _pivotX; }
+    double pivotY() const { return _pivotY; }
+    double scaleX() const { return _scaleX; }
+    double scaleY() const { return _scaleY; }
+    double skewX() const { return _skewX; }
+    double skewY() const { return _skewY; }
+    double rotation() const { return _rotation; }
+    double alpha() const { return _alpha; }
+    bool visible() const { return _visible; }
+    bool touchable() const { return _touchable; }
+    const std::string& name() const { return _name; }
+
+    void setX(double v) { setProp(_x, v); }
+    void setY(double v) { setProp(_y, v); }
+    void setPosition(double px, double py) {
+        setX(px);
+        setY(py);
+    }
+    void setPivotX(double v) { setProp(_pivotX, v); }
+    void setPivotY(double v) { setProp(_pivotY, v); }
+    void setScaleX(double v) { setProp(_scaleX, v); }
+    void setScaleY(double v) { setProp(_scaleY, v); }
+    void setScale(double v) {
+        setScaleX(v);
+        setScaleY(v);
+    }
+    void setSkewX(double v) { setProp(_skewX, v); }
+    void setSkewY(double v) { setProp(_skewY, v); }
+    void setRotation(double radians);
+    void setAlpha(double v) { _alpha = v < 0 ? 0 : (v > 1 ? 1 : v); }
+    void setVisible(bool v) { _visible = v; }
+    void setTouchable(bool v) { _touchable = v; }
+    void setName(std::string n) { _name = std::move(n); }
+
+    const ColorTransform& colorTransform() const { return _color; }
+    void setColorTransform(const ColorTransform& ct) { _color = ct; }
+
+    // The matrix from local to parent space. Setting it keeps it exactly and derives the properties.
+    const Matrix& transformationMatrix() const;
+    void setTransformationMatrix(const Matrix& m);
+    // The matrix from local space to `targetSpace` (null: the stage, i.e. the root of the tree).
+    Matrix getTransformationMatrix(const DisplayObject* targetSpace) const;
+
+    // Bounds in the target space (null: the stage).
+    virtual Rectangle getBounds(const DisplayObject* targetSpace) const;
+    double width() const { return getBounds(parentObject()).width; }
+    double height() const { return getBounds(parentObject()).height; }
+
+    Point localToGlobal(const Point& local) const;
+    Point globalToLocal(const Point& global) const;
+
+    // The topmost touchable visible object under a point given in this object's space.
+    virtual std::shared_ptr<DisplayObject> hitTest(const Point& local);
+
+    DisplayObjectContainer* parent() const { return _parent; }
+    const DisplayObject* parentObject() const;
+    // The top of the tree this object belongs to.
+    const DisplayObject* root() const;
+    void removeFromParent();
+
+    // Draws this object into `target` with the state inherited from its parents.
+    virtual void render(RenderTarget& target, const RenderState& parentState);
+
+    // Bubbling events travel to the parents (target first); others stay on this object.
+    bool dispatchEvent(Event& event) override;
+
+    // Frees what the object holds beyond memory (listeners; containers also their children).
+    virtual void dispose();
+
+protected:
+    // Size of the object's own content in local space (empty for containers).
+    virtual Rectangle localContentBounds() const { return {}; }
+    bool isRenderable() const { return _visible && _alpha > 0 && _scaleX != 0 && _scaleY != 0; }
+    RenderState childState(const RenderState& parentState) const;
+
+private:
+    friend class DisplayObjectContainer;
+    void setProp(double& field, double v) {
+        if (field != v) {
+            field = v;
+            _matrixDirty = true;
+        }
+    }
+
+    double _x = 0, _y = 0, _pivotX = 0, _pivotY = 0;
+    double _scaleX = 1, _scaleY = 1, _skewX = 0, _skewY = 0, _rotation = 0;
+    double _alpha = 1;
+    bool _visible = true;
+    bool _touchable = true;
+    std::string _name;
+    ColorTransform _color;
+    mutable Matrix _matrix;
+    mutable bool _matrixDirty = false;
+    DisplayObjectContainer* _parent = nullptr;
+};
+
+using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
+
+} // namespace platform

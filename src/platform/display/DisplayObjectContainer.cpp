@@ -1,0 +1,132 @@
+#include "platform/display/DisplayObjectContainer.h"
+
+#include <algorithm>
+
+namespace platform {
+
+DisplayObjectContainer::~DisplayObjectContainer() {
+    for (auto& child : _children)
+        child->_parent = nullptr;
+}
+
+DisplayObjectPtr DisplayObjectContainer::addChild(DisplayObjectPtr child) {
+    return addChildAt(std::move(child), numChildren());
+}
+
+DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int index) {
+    if (!child || child.get() == this) return child;
+    if (child->_parent == this) {
+        setChildIndex(child.get(), std::min(index, numChildren() - 1));
+        return child;
+    }
+    if (child->_parent) child->_parent->removeChild(child.get());
+    index = std::clamp(index, 0, numChildren());
+    _children.insert(_children.begin() + index, child);
+    child->_parent = this;
+    return child;
+}
+
+DisplayObjectPtr DisplayObjectContainer::removeChild(const DisplayObject* child) {
+    const int index = getChildIndex(child);
+    return index < 0 ? nullptr : removeChildAt(index);
+}
+
+DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
+    if (index < 0 || index >= numChildren()) return nullptr;
+    DisplayObjectPtr child = _children[index];
+    _children.erase(_children.begin() + index);
+    child->_parent = nullptr;
+    return child;
+}
+
+void DisplayObjectContainer::removeChildren() {
+    auto children = std::move(_children);
+    _children.clear();
+    for (auto& child : children)
+        child->_parent = nullptr;
+}
+
+DisplayObjectPtr DisplayObjectContainer::getChildAt(int index) const {
+    if (index < 0 || index >= numChildren()) return nullptr;
+    return _children[index];
+}
+
+DisplayObjectPtr DisplayObjectContainer::getChildByName(const std::string& name) const {
+    for (const auto& child : _children)
+        if (child->name() == name) return child;
+    return nullptr;
+}
+
+int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
+    for (int i = 0; i < numChildren(); ++i)
+        if (_children[i].get() == child) return i;
+    return -1;
+}
+
+void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index) {
+    const int old = getChildIndex(child);
+    if (old < 0) return;
+    DisplayObjectPtr held = _children[old];
+    _children.erase(_children.begin() + old);
+    index = std::clamp(index, 0, numChildren());
+    _children.insert(_children.begin() + index, held);
+}
+
+void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b) {
+    swapChildrenAt(getChildIndex(a), getChildIndex(b));
+}
+
+void DisplayObjectContainer::swapChildrenAt(int a, int b) {
+    if (a < 0 || b < 0 || a >= numChildren() || b >= numChildren()) return;
+    std::swap(_children[a], _children[b]);
+}
+
+bool DisplayObjectContainer::contains(const DisplayObject* object) const {
+    for (const DisplayObject* node = object; node; node = node->parent())
+        if (node == this) return true;
+    return false;
+}
+
+Rectangle DisplayObjectContainer::getBounds(const DisplayObject* targetSpace) const {
+    Rectangle bounds;
+    bool any = false;
+    for (const auto& child : _children) {
+        const Rectangle b = child->getBounds(targetSpace);
+        bounds = any ? bounds.unionWith(b) : b;
+        any = true;
+    }
+    if (!any) {
+        const Point p = getTransformationMatrix(targetSpace).transformPoint(0, 0);
+        return {p.x, p.y, 0, 0};
+    }
+    return bounds;
+}
+
+DisplayObjectPtr DisplayObjectContainer::hitTest(const Point& local) {
+    if (!visible() || !touchable()) return nullptr;
+    // Children may be removed by nothing here, but hold them while testing all the same.
+    const auto children = _children;
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const auto& child = *it;
+        const Point inChild = child->transformationMatrix().inverted().transformPoint(local);
+        if (auto hit = child->hitTest(inChild)) return hit;
+    }
+    return nullptr;
+}
+
+void DisplayObjectContainer::render(RenderTarget& target, const RenderState& parentState) {
+    if (!isRenderable()) return;
+    const RenderState state = childState(parentState);
+    const auto children = _children; // a child may leave the tree while it draws
+    for (const auto& child : children)
+        if (child->isRenderable()) child->render(target, state);
+}
+
+void DisplayObjectContainer::dispose() {
+    const auto children = _children;
+    for (const auto& child : children)
+        child->dispose();
+    DisplayObject::dispose();
+}
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/display/Geometry.h"
+#include "platform/display/Matrix.h"
+
+#include <cstdint>
+
+namespace platform {
+
+class TextureSource;
+
+struct Vertex {
+    float x, y;
+    float u, v;
+    std::uint8_t r, g, b, a;
+};
+
+// Where the display tree draws. The SDL renderer batches consecutive calls with the same source.
+class RenderTarget {
+public:
+    virtual ~RenderTarget() = default;
+    // `source` null draws untextured triangles in the vertex colours.
+    virtual void drawTriangles(const TextureSource* source, const Vertex* vertices, int vertexCount,
+                               const int* indices, int indexCount) = 0;
+};
+
+// What a display object inherits from its parents while drawing.
+struct RenderState {
+    Matrix matrix; // local to stage
+    double alpha = 1;
+    ColorTransform color;
+};
+
+} // namespace platform

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/display/Geometry.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Decoded picture in memory (RGBA, 8 bits a channel, not premultiplied). The renderer uploads it
+// once when it is first drawn; without a renderer it is only data, so logic tests need no GPU.
+class TextureSource {
+public:
+    TextureSource(int width, int height, std::vector<std::uint8_t> rgba, std::string name = {});
+    // A copy is another picture with its own identity, uploaded on its own.
+    TextureSource(const TextureSource& other);
+    TextureSource& operator=(const TextureSource&) = delete;
+    int width() const { return _width; }
+    int height() const { return _height; }
+    const std::vector<std::uint8_t>& pixels() const { return _rgba; }
+    const std::string& name() const { return _name; }
+    // Grows every time the pixels change, so an uploaded copy knows it is stale.
+    std::uint64_t version() const { return _version; }
+    void replacePixels(std::vector<std::uint8_t> rgba);
+    // Never reused by another source in this run, so an uploaded copy can be matched to its source.
+    std::uint64_t serial() const { return _serial; }
+    // Expires when the source is freed; the renderer drops its uploaded copy then.
+    std::weak_ptr<const void> lifetime() const { return _life; }
+
+private:
+    int _width;
+    int _height;
+    std::vector<std::uint8_t> _rgba;
+    std::string _name;
+    std::uint64_t _version = 1;
+    std::uint64_t _serial;
+    std::shared_ptr<const char> _life = std::make_shared<const char>('\0');
+};
+
+// A rectangle of a source: a whole picture or an atlas region. `frame` is the untrimmed frame
+// (offset of the region inside it and its full size); its size is the texture's logical size.
+class Texture {
+public:
+    Texture(std::shared_ptr<TextureSource> source, Rectangle region, std::string name = {});
+    static std::shared_ptr<Texture> fromSource(std::shared_ptr<TextureSource> source);
+    static std::shared_ptr<Texture> solid(int width, int height, std::uint32_t rgba);
+
+    const std::shared_ptr<TextureSource>& source() const { return _source; }
+    const Rectangle& region() const { return _region; }
+    const std::string& name() const { return _name; }
+
+    void setFrame(const Rectangle& frame) {
+        _frame = frame;
+        _hasFrame = true;
+    }
+    bool hasFrame() const { return _hasFrame; }
+    const Rectangle& frame() const { return _frame; }
+
+    double width() const { return _hasFrame ? _frame.width : _region.width; }
+    double height() const { return _hasFrame ? _frame.height : _region.height; }
+
+    // Texture coordinates of the region in the source, 0..1.
+    double u0() const { return _region.x / _source->width(); }
+    double v0() const { return _region.y / _source->height(); }
+    double u1() const { return (_region.x + _region.width) / _source->width(); }
+    double v1() const { return (_region.y + _region.height) / _source->height(); }
+
+private:
+    std::shared_ptr<TextureSource> _source;
+    Rectangle _region;
+    std::string _name;
+    Rectangle _frame;
+    bool _hasFrame = false;
+};
+
+} // namespace platform

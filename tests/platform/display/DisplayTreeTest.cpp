@@ -1,0 +1,153 @@
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/TouchEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+struct RecordingTarget : RenderTarget {
+    std::vector<Vertex> vertices;
+    std::vector<const TextureSource*> sources;
+    void drawTriangles(const TextureSource* s, const Vertex* v, int n, const int*, int) override {
+        sources.push_back(s);
+        vertices.insert(vertices.end(), v, v + n);
+    }
+};
+
+void expectPoint(const Point& p, double x, double y) {
+    EXPECT_NEAR(p.x, x, 1e-9);
+    EXPECT_NEAR(p.y, y, 1e-9);
+}
+
+} // namespace
+
+TEST(Matrix, ComposeInvertAndChain) {
+    const Matrix m = Matrix::compose(10, 20, 2, 3, 0, 0, std::numbers::pi / 2, 1, 1);
+    // pivot (1,1) lands on (10,20)
+    expectPoint(m.transformPoint(1, 1), 10, 20);
+    expectPoint(m.inverted().transformPoint(m.transformPoint(5, -7)), 5, -7);
+    const Matrix t = Matrix::translation(5, 0);
+    expectPoint(Matrix::compose(0, 0, 2, 2, 0, 0, 0, 0, 0).then(t).transformPoint(1, 1), 7, 2);
+    Matrix flat{0, 0, 0, 0, 3, 4};
+    flat.invert(); // no inverse: no NaN either
+    EXPECT_FALSE(std::isnan(flat.a));
+}
+
+TEST(DisplayObject, WholeMatrixRoundTripsWithSkewAndMirror) {
+    auto q = std::make_shared<Quad>(10, 10);
+    const Matrix skewed{-1.5, 0.3, 0.8, 2.0, 12, -4};
+    q->setTransformationMatrix(skewed);
+    EXPECT_EQ(q->transformationMatrix(), skewed);
+    q->setX(q->x()); // unchanged property keeps the exact matrix
+    EXPECT_EQ(q->transformationMatrix(), skewed);
+    q->setY(0); // recomposed from the derived properties
+    const Matrix& r = q->transformationMatrix();
+    EXPECT_NEAR(r.a, skewed.a, 1e-9);
+    EXPECT_NEAR(r.b, skewed.b, 1e-9);
+    EXPECT_NEAR(r.c, skewed.c, 1e-9);
+    EXPECT_NEAR(r.d, skewed.d, 1e-9);
+    EXPECT_NEAR(r.ty, 0, 1e-9);
+}
+
+TEST(DisplayObject, BoundsAndSpaces) {
+    auto root = std::make_shared<Sprite>();
+    auto group = std::make_shared<Sprite>();
+    auto quad = std::make_shared<Quad>(10, 20);
+    root->addChild(group);
+    group->addChild(quad);
+    group->setPosition(100, 50);
+    group->setScale(2);
+    quad->setPosition(5, 5);
+    EXPECT_EQ(quad->getBounds(nullptr), (Rectangle{110, 60, 20, 40}));
+    EXPECT_EQ(quad->getBounds(group.get()), (Rectangle{5, 5, 10, 20}));
+    EXPECT_EQ(root->getBounds(nullptr), (Rectangle{110, 60, 20, 40}));
+    expectPoint(quad->localToGlobal({1, 1}), 112, 62);
+    expectPoint(quad->globalToLocal({112, 62}), 1, 1);
+    auto other = std::make_shared<Quad>(1, 1);
+    root->addChild(other);
+    other->setPosition(100, 0);
+    EXPECT_EQ(quad->getBounds(other.get()), (Rectangle{10, 60, 20, 40}));
+}
+
+TEST(DisplayObjectContainer, ChildOrderOperations) {
+    auto c = std::make_shared<Sprite>();
+    auto a = std::make_shared<Quad>(1, 1), b = std::make_shared<Quad>(1, 1), d = std::make_shared<Quad>(1, 1);
+    a->setName("a");
+    c->addChild(a);
+    c->addChild(b);
+    c->addChildAt(d, 0);
+    EXPECT_EQ(c->getChildIndex(d.get()), 0);
+    EXPECT_EQ(c->getChildByName("a"), a);
+    c->swapChildren(d.get(), b.get());
+    EXPECT_EQ(c->getChildAt(0), b);
+    auto other = std::make_shared<Sprite>();
+    other->addChild(a); // leaves its old parent
+    EXPECT_EQ(c->numChildren(), 2);
+    EXPECT_EQ(a->parent(), other.get());
+    c->removeChildren();
+    EXPECT_EQ(b->parent(), nullptr);
+    EXPECT_EQ(c->getChildIndex(b.get()), -1);
+}
+
+TEST(DisplayObject, HitTestRespectsVisibleAndTouchableButNotAlpha) {
+    auto root = std::make_shared<Sprite>();
+    auto below = std::make_shared<Quad>(100, 100);
+    auto above = std::make_shared<Quad>(50, 50);
+    root->addChild(below);
+    root->addChild(above);
+    EXPECT_EQ(root->hitTest({10, 10}), above);
+    above->setAlpha(0);
+    EXPECT_EQ(root->hitTest({10, 10}), above);
+    above->setTouchable(false);
+    EXPECT_EQ(root->hitTest({10, 10}), below);
+    below->setVisible(false);
+    EXPECT_EQ(root->hitTest({10, 10}), nullptr);
+    EXPECT_EQ(root->hitTest({200, 200}), nullptr);
+}
+
+TEST(DisplayObject, BubblingEventsReachParentsInOrder) {
+    auto root = std::make_shared<Sprite>();
+    auto child = std::make_shared<Quad>(10, 10);
+    root->addChild(child);
+    std::vector<std::string> log;
+    root->addEventListener(TouchEvent::TOUCH, [&](Event& e) {
+        log.push_back("root");
+        EXPECT_EQ(e.target(), child.get());
+        EXPECT_EQ(e.currentTarget(), root.get());
+    });
+    child->addEventListener(TouchEvent::TOUCH, [&](Event&) {
+        log.push_back("child");
+        child->removeFromParent(); // the chain was fixed when the dispatch began
+    });
+    TouchEvent touch(TouchPhase::ENDED, {1, 1});
+    child->dispatchEvent(touch);
+    EXPECT_EQ(log, (std::vector<std::string>{"child", "root"}));
+}
+
+TEST(Image, VerticesFollowMatrixAlphaAndRegion) {
+    auto source = std::make_shared<TextureSource>(64, 32, std::vector<std::uint8_t>{});
+    auto texture = std::make_shared<Texture>(source, Rectangle{16, 0, 16, 32});
+    auto root = std::make_shared<Sprite>();
+    auto image = std::make_shared<Image>(texture);
+    root->addChild(image);
+    root->setAlpha(0.5);
+    image->setPosition(100, 10);
+    image->setScaleX(-1); // mirrored
+    RecordingTarget target;
+    root->render(target, RenderState{});
+    ASSERT_EQ(target.vertices.size(), 4u);
+    EXPECT_EQ(target.sources[0], source.get());
+    EXPECT_FLOAT_EQ(target.vertices[1].x, 84); // right corner mirrored to the left
+    EXPECT_FLOAT_EQ(target.vertices[3].y, 42);
+    EXPECT_FLOAT_EQ(target.vertices[0].u, 0.25f);
+    EXPECT_FLOAT_EQ(target.vertices[1].u, 0.5f);
+    EXPECT_EQ(target.vertices[0].a, 128);
+}
