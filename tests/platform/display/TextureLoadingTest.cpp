@@ -1,0 +1,134 @@
+#include "platform/AssetFiles.h"
+#include "platform/Trace.h"
+#include "platform/display/TextureAtlas.h"
+#include "platform/display/TextureLoader.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+using namespace platform;
+
+namespace {
+
+std::filesystem::path tempDir() {
+    auto dir = std::filesystem::temp_directory_path() / ("tarnovel_tex_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// A 3 x 2 picture stored as 24-bit RGB, so loading must convert it to RGBA.
+std::string writeRgbPng() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 24, SDL_PIXELFORMAT_RGB24);
+    auto* px = static_cast<std::uint8_t*>(s->pixels);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            std::uint8_t* p = px + y * s->pitch + x * 3;
+            p[0] = static_cast<std::uint8_t>(10 * x);
+            p[1] = static_cast<std::uint8_t>(100 + y);
+            p[2] = 200;
+        }
+    const auto file = (tempDir() / "rgb.png").string();
+    IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+    return file;
+}
+
+constexpr const char* kAtlas = R"(<?xml version="1.0"?>
+<TextureAtlas name="units" width="64px" height="32">
+  <SubTexture name="A" x="0" y="0" width="16" height="16"/>
+  <SubTexture name="B" x="16.5" y="0" width="8" height="4" pX="2.5" pY="-1"/>
+  <Region name="C" x="3" y="oops" width="1" height="1" frameX="-2" frameY="-1" frameWidth="5" frameHeight="4"/>
+  <SubTexture name="A" x="32" y="16" width="2" height="2"/>
+</TextureAtlas>)";
+
+} // namespace
+
+TEST(TextureLoader, DecodesToRgbaWithoutARendererAndTracesMissingFiles) {
+    auto source = TextureLoader::load(writeRgbPng());
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->width(), 3);
+    EXPECT_EQ(source->height(), 2);
+    const auto& px = source->pixels();
+    ASSERT_EQ(px.size(), 24u);
+    const std::size_t i = (1 * 3 + 2) * 4; // x 2, y 1
+    EXPECT_EQ(px[i], 20);
+    EXPECT_EQ(px[i + 1], 101);
+    EXPECT_EQ(px[i + 2], 200);
+    EXPECT_EQ(px[i + 3], 255);
+
+    TraceCapture traces;
+    EXPECT_EQ(TextureLoader::load("no/such/picture.png"), nullptr);
+    EXPECT_TRUE(traces.contains("no/such/picture.png"));
+    const char garbage[] = "not a picture";
+    EXPECT_EQ(TextureLoader::loadFromMemory(garbage, sizeof garbage, "garbage"), nullptr);
+    EXPECT_TRUE(traces.contains("garbage"));
+}
+
+TEST(TextureAtlas, ReadsRegionsPivotsFramesAndOrder) {
+    auto texture = Texture::fromSource(std::make_shared<TextureSource>(64, 32, std::vector<std::uint8_t>{}));
+    auto atlas = TextureAtlas::fromXml(texture, kAtlas, "units.xml");
+    EXPECT_EQ(atlas->name(), "units");
+    EXPECT_EQ(atlas->declaredWidth(), 64);
+    EXPECT_EQ(atlas->declaredHeight(), 32);
+
+    // The repeated "A" replaces the first but keeps its place; the counter counts both.
+    EXPECT_EQ(atlas->getNames(), (std::vector<std::string>{"A", "B", "C"}));
+    const AtlasRegion* a = atlas->getRegion("A");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->tileId, 3);
+    EXPECT_EQ(a->rect, (Rectangle{32, 16, 2, 2}));
+    EXPECT_EQ(atlas->getTexture("A")->region(), (Rectangle{32, 16, 2, 2}));
+
+    const AtlasRegion* b = atlas->getRegion("B");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->tileId, 1);
+    EXPECT_EQ(b->rect, (Rectangle{16.5, 0, 8, 4}));
+    EXPECT_EQ(b->pivotX, 2.5);
+    EXPECT_EQ(b->pivotY, -1);
+    EXPECT_EQ(a->pivotX, 0);
+
+    const AtlasRegion* c = atlas->getRegion("C");
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(std::isnan(c->rect.y));
+    auto cTex = atlas->getTexture("C");
+    EXPECT_TRUE(cTex->hasFrame());
+    EXPECT_EQ(cTex->width(), 5);
+    EXPECT_EQ(cTex->height(), 4);
+
+    EXPECT_EQ(atlas->getRegion("missing"), nullptr);
+    EXPECT_EQ(atlas->getRegion(""), nullptr);
+    EXPECT_EQ(atlas->getTexture("missing"), nullptr);
+    EXPECT_EQ(atlas->getNames("B"), (std::vector<std::string>{"B"}));
+}
+
+TEST(TextureAtlas, BrokenFilesAreTracedWithTheirPathAndGiveAnEmptyAtlas) {
+    auto texture = Texture::solid(4, 4, 0xffffffff);
+    struct Case {
+        const char* xml;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"<TextureAtlas name='x' width='4' height='4'><SubTexture name='a' x='0' y='0'", "bad XML"},
+        {"<TextureAtlas width='4' height='4'/>", "\"name\""},
+        {"<TextureAtlas name='x' width='4' height='4'><SubTexture name='a' x='0' y='0' "
+         "width='1'/></TextureAtlas>",
+         "\"height\""},
+        {"", "bad XML"},
+    };
+    for (const auto& c : cases) {
+        TraceCapture traces;
+        auto atlas = TextureAtlas::fromXml(texture, c.xml, "broken/atlas.xml");
+        EXPECT_TRUE(atlas->empty()) << c.xml;
+        EXPECT_TRUE(traces.contains("broken/atlas.xml")) << c.xml;
+        EXPECT_TRUE(traces.contains(c.expected)) << c.xml;
+    }
+    TraceCapture traces;
+    auto missing = TextureAtlas::load("nowhere/a.png", "nowhere/a.xml");
+    EXPECT_TRUE(missing->empty());
+    EXPECT_EQ(missing->texture(), nullptr);
+    EXPECT_TRUE(traces.contains("nowhere/a.xml"));
+}
