@@ -1,13 +1,25 @@
 #include "platform/display/Texture.h"
 
+#include <atomic>
 #include <utility>
 
 namespace platform {
 
+namespace {
+std::uint64_t nextSerial() {
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
+} // namespace
+
 TextureSource::TextureSource(int width, int height, std::vector<std::uint8_t> rgba, std::string name)
-    : _width(width), _height(height), _rgba(std::move(rgba)), _name(std::move(name)) {
+    : _width(width), _height(height), _rgba(std::move(rgba)), _name(std::move(name)), _serial(nextSerial()) {
     _rgba.resize(static_cast<std::size_t>(width) * height * 4, 0);
 }
+
+TextureSource::TextureSource(const TextureSource& other)
+    : _width(other._width), _height(other._height), _rgba(other._rgba), _name(other._name),
+      _serial(nextSerial()) {}
 
 void TextureSource::replacePixels(std::vector<std::uint8_t> rgba) {
     _rgba = std::move(rgba);

@@ -14,6 +14,9 @@ namespace platform {
 class TextureSource {
 public:
     TextureSource(int width, int height, std::vector<std::uint8_t> rgba, std::string name = {});
+    // A copy is another picture with its own identity, uploaded on its own.
+    TextureSource(const TextureSource& other);
+    TextureSource& operator=(const TextureSource&) = delete;
     int width() const { return _width; }
     int height() const { return _height; }
     const std::vector<std::uint8_t>& pixels() const { return _rgba; }
@@ -21,6 +24,10 @@ public:
     // Grows every time the pixels change, so an uploaded copy knows it is stale.
     std::uint64_t version() const { return _version; }
     void replacePixels(std::vector<std::uint8_t> rgba);
+    // Never reused by another source in this run, so an uploaded copy can be matched to its source.
+    std::uint64_t serial() const { return _serial; }
+    // Expires when the source is freed; the renderer drops its uploaded copy then.
+    std::weak_ptr<const void> lifetime() const { return _life; }
 
 private:
     int _width;
@@ -28,6 +35,8 @@ private:
     std::vector<std::uint8_t> _rgba;
     std::string _name;
     std::uint64_t _version = 1;
+    std::uint64_t _serial;
+    std::shared_ptr<const char> _life = std::make_shared<const char>('\0');
 };
 
 // A rectangle of a source: a whole picture or an atlas region. `frame` is the untrimmed frame

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "platform/EventDispatcher.h"
+#include "platform/FrameClock.h"
+#include "platform/LaunchOptions.h"
+#include "platform/ViewPort.h"
+#include "platform/display/Stage.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace platform {
+
+class CrashReporter;
+class GpuRenderer;
+class ManualClock;
+class TouchProcessor;
+
+// The window, the GPU renderer, the frame loop and the input of one run. The stage keeps its
+// logical size; only the view port follows the window.
+class Application : public EventDispatcher {
+public:
+    static constexpr const char* ROOT_CREATED = "rootCreated";
+
+    struct Config {
+        std::string title = "Tarnovel";
+        int stageWidth = 800;
+        int stageHeight = 480;
+        int framesPerSecond = 60;
+        // No display: dummy video and audio, the software renderer and fixed frame steps on a
+        // hand-driven clock, so a run gives the same pictures every time.
+        bool headless = false;
+    };
+
+    explicit Application(Config config);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    ~Application() override;
+
+    // False when the window or the renderer could not be made; `error` says why.
+    bool ok() const { return _renderer != nullptr; }
+    const std::string& error() const { return _error; }
+
+    // Adds the root to the stage and announces ROOT_CREATED.
+    void setRoot(std::shared_ptr<DisplayObject> root);
+    const std::shared_ptr<DisplayObject>& root() const { return _root; }
+    Stage& stage() { return *_stage; }
+    FrameClock& frameClock() { return _frameClock; }
+
+    void setViewPort(const PixelRect& viewPort) { _viewPort = viewPort; }
+    const PixelRect& viewPort() const { return _viewPort; }
+    // The window's drawable size in pixels.
+    PixelRect windowRect() const;
+
+    void setCrashReporter(CrashReporter* reporter) { _crashReporter = reporter; }
+    // Checked after every frame; the run stops when it answers true.
+    void setStopCondition(std::function<bool()> condition) { _stopCondition = std::move(condition); }
+
+    // Runs frames until the window closes or the script's frames are done. Returns the process exit
+    // code: 0, or 3 when a stop condition was given and never met.
+    int run(const LaunchOptions& script);
+    // Runs exactly one frame (events, tweens, frame clients, drawing).
+    void runFrame();
+    std::uint64_t frameCount() const { return _frame; }
+    bool quitRequested() const { return _quit; }
+
+    // Draws the stage at its logical size and writes it as a PNG.
+    bool saveScreenshot(const std::filesystem::path& file);
+
+    // Window pixels to stage coordinates through the view port.
+    Point windowToStage(double x, double y) const;
+
+private:
+    void pollEvents();
+    void handleEvent(const SDL_Event& event);
+    void setActive(bool active);
+    void render();
+    void guarded(const char* where, const std::function<void()>& step);
+
+    Config _config;
+    std::string _error;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _sdlRenderer = nullptr;
+    std::unique_ptr<GpuRenderer> _renderer;
+    std::shared_ptr<Stage> _stage;
+    std::shared_ptr<DisplayObject> _root;
+    std::unique_ptr<TouchProcessor> _touches;
+    std::shared_ptr<ManualClock> _stepClock;
+    FrameClock _frameClock;
+    PixelRect _viewPort;
+    CrashReporter* _crashReporter = nullptr;
+    std::function<bool()> _stopCondition;
+    std::vector<ScriptedTap> _pendingTaps;
+    std::uint64_t _frame = 0;
+    double _lastMs = 0;
+    bool _active = true;
+    bool _quit = false;
+    bool _sdlStarted = false;
+};
+
+} // namespace platform

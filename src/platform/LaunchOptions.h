@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/display/Geometry.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A tap (press and release) at a frame, in stage coordinates.
+struct ScriptedTap {
+    int frame = 0;
+    Point point;
+    bool operator==(const ScriptedTap&) const = default;
+};
+
+// The command line:
+//   --headless              no display: dummy video and audio, software renderer, fixed frame steps
+//   --frames N              stop after N frames
+//   --until-state NAME      stop once the state NAME is current (at most --frames, else 3600 frames)
+//   --tap FRAME:X,Y         tap the stage at (X, Y) on frame FRAME (the first frame is 1); repeatable
+//   --screenshot FILE.png   write the 800 x 480 stage as a PNG when the run stops
+//   --data-dir DIR          keep the player's files in DIR
+//   --crash-endpoint URL    post crash reports there (else TARNOVEL_CRASH_ENDPOINT)
+struct LaunchOptions {
+    bool headless = false;
+    std::optional<int> frames;
+    std::string untilState;
+    std::vector<ScriptedTap> taps;
+    std::string screenshot;
+    std::string dataDir;
+    std::string crashEndpoint;
+    bool help = false;
+    // Set when the command line cannot be read; the game prints it and stops.
+    std::string error;
+
+    static LaunchOptions parse(const std::vector<std::string>& args);
+    static LaunchOptions parse(int argc, char** argv);
+    static const char* usage();
+};
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/EventDispatcher.h"
+
+namespace platform {
+
+// The window's size change, in window pixels.
+class ResizeEvent : public Event {
+public:
+    ResizeEvent(int width, int height) : Event("resize"), _width(width), _height(height) {}
+    std::unique_ptr<Event> clone() const override { return std::make_unique<ResizeEvent>(*this); }
+    int width() const { return _width; }
+    int height() const { return _height; }
+
+private:
+    int _width;
+    int _height;
+};
+
+// The window's life-cycle events: the application sends them here, the state manager and the entry
+// object listen. Listeners run in registration order, so the entry object, which registers first,
+// fits the view port before any screen hears of a resize.
+class WindowEvents {
+public:
+    static constexpr const char* ACTIVATE = "activate";
+    static constexpr const char* DEACTIVATE = "deactivate";
+    static constexpr const char* RESIZE = "resize";
+
+    static EventDispatcher& dispatcher();
+    // Drops every listener (tests start clean).
+    static void reset();
+};
+
+} // namespace platform
