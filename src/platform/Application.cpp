@@ -81,6 +81,9 @@ Application::Application(Config config) : _config(std::move(config)) {
         return;
     }
     _renderer = std::make_unique<GpuRenderer>(_sdlRenderer);
+    SDL_RendererInfo info;
+    if (!_config.headless && SDL_GetRendererInfo(_sdlRenderer, &info) == 0)
+        trace(std::string("Drawing with the ") + info.name + " renderer");
     const PixelRect window = windowRect();
     _viewPort = fitViewPort(window.width, window.height, _config.stageWidth, _config.stageHeight);
     _lastMs = Services::clock().programMs();

@@ -5,6 +5,8 @@
 #include "zentho/facades/AnalyticsFacade.h"
 #include "zentho/facades/LocalNotificationEvent.h"
 #include "zentho/facades/LocalNotificationsFacade.h"
+#include "zentho/gamestate/GameStateManager.h"
+#include "zentho/skeletal/animation/WorldClock.h"
 
 #include <string>
 
@@ -36,7 +38,8 @@ template <class F> void StateManager::forEachHeld(F&& fn) {
         fn(s);
 }
 
-void StateManager::init(StatePtr firstState, bool listenToWindow) {
+void StateManager::init(StatePtr firstState, std::shared_ptr<gamestate::IGameState> gameRecord,
+                        bool listenToWindow) {
     if (listenToWindow) {
         auto& window = platform::WindowEvents::dispatcher();
         _subscriptions +=
@@ -49,6 +52,7 @@ void StateManager::init(StatePtr firstState, bool listenToWindow) {
     _subscriptions += facades::LocalNotificationsFacade::get_instance().addEventListener(
         facades::LocalNotificationEvent::RESUMED_FROM_LOCAL_NOTIFICATION, this,
         &StateManager::onResumedFromLocalNotification);
+    gamestate::GameStateManager::get_instance().init(std::move(gameRecord));
     _state = std::move(firstState);
     if (_state) {
         _state->init(_stateContainer);
@@ -158,6 +162,9 @@ void StateManager::update() {
 }
 
 void StateManager::paint() {
+    // While suspended the animation clock stands still; its next measured step covers the pause.
+    if (!_suspended)
+        skeletal::animation::WorldClock::clock().advanceTime(skeletal::animation::WorldClock::MEASURE);
     if (_state) {
         _state->paint();
         const auto stack = _stateStack;

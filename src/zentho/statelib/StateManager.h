@@ -2,6 +2,7 @@
 
 #include "platform/EventDispatcher.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "zentho/gamestate/IGameState.h"
 #include "zentho/statelib/IAlwaysUpdatable.h"
 #include "zentho/statelib/State.h"
 
@@ -20,7 +21,10 @@ public:
     StateManager& operator=(const StateManager&) = delete;
     ~StateManager();
 
-    void init(StatePtr firstState, bool listenToWindow = true);
+    // Hands the record to the saved-game manager (which loads the saved game into it), then makes
+    // the first state current with its init and show.
+    void init(StatePtr firstState, std::shared_ptr<gamestate::IGameState> gameRecord,
+              bool listenToWindow = true);
     void addAlwaysUpdatable(std::shared_ptr<IAlwaysUpdatable> object);
 
     void update();

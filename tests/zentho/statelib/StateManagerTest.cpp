@@ -1,9 +1,16 @@
 #include "zentho/statelib/StateManager.h"
+#include "../../support/TempDir.h"
+#include "currentGame/gamestate/GameState.h"
+#include "platform/Clock.h"
+#include "platform/Services.h"
 #include "platform/Trace.h"
+#include "platform/UserDataDir.h"
 #include "platform/WindowEvents.h"
 #include "platform/display/Quad.h"
 #include "zentho/facades/AnalyticsFacade.h"
 #include "zentho/facades/LocalNotificationsFacade.h"
+#include "zentho/gamestate/GameStateManager.h"
+#include "zentho/skeletal/animation/WorldClock.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +21,8 @@
 using namespace zentho::statelib;
 using zentho::facades::AnalyticsFacade;
 using zentho::facades::LocalNotificationsFacade;
+using zentho::gamestate::GameStateManager;
+using zentho::skeletal::animation::WorldClock;
 
 namespace {
 
@@ -26,6 +35,7 @@ public:
         _continueUpdatingWhileInStack = keepsUpdating;
     }
     int code = CONTINUE;
+    std::shared_ptr<zentho::gamestate::IGameState> recordAtInit;
     int update() override {
         _log.push_back(_id + ".update");
         const int c = code;
@@ -38,6 +48,7 @@ public:
     void init(std::shared_ptr<platform::DisplayObjectContainer> c) override {
         State::init(std::move(c));
         _log.push_back(_id + ".init");
+        recordAtInit = GameStateManager::get_instance().get_gameState();
     }
     void destroy() override {
         State::destroy();
@@ -60,6 +71,11 @@ private:
     Log& _log;
 };
 
+struct Animated : zentho::skeletal::animation::IAnimatable {
+    double total = 0;
+    void advanceTime(double seconds) override { total += seconds; }
+};
+
 struct Counter : IAlwaysUpdatable {
     Log& log;
     explicit Counter(Log& l) : log(l) {}
@@ -69,6 +85,10 @@ struct Counter : IAlwaysUpdatable {
 class StateManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        platform::UserDataDir::setOverride(dir.path());
+        platform::Services::setClock(clock);
+        GameStateManager::resetInstance();
+        WorldClock::reset();
         State::resetPause();
         platform::WindowEvents::reset();
         LocalNotificationsFacade::reset();
@@ -80,6 +100,13 @@ protected:
         manager.reset();
         platform::WindowEvents::reset();
         State::resetPause();
+        WorldClock::reset();
+        GameStateManager::resetInstance();
+        platform::UserDataDir::clearOverride();
+        platform::Services::reset();
+    }
+    void start(const StatePtr& first, bool listenToWindow = true) {
+        manager->init(first, record, listenToWindow);
     }
     std::shared_ptr<Probe> probe(const std::string& id, bool keepsUpdating = false) {
         return std::make_shared<Probe>(id, log, keepsUpdating);
@@ -88,7 +115,7 @@ protected:
     void startWith(const std::shared_ptr<Probe>& first, const std::vector<std::shared_ptr<Probe>>& stacked) {
         std::vector<std::shared_ptr<Probe>> chain = stacked;
         chain.push_back(first);
-        manager->init(chain.front());
+        start(chain.front());
         for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
             chain[i]->set_nextState(chain[i + 1]);
             chain[i]->code = State::NEXT;
@@ -109,6 +136,10 @@ protected:
         return "?";
     }
 
+    testsupport::TempDir dir;
+    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
+    std::shared_ptr<currentGame::gamestate::GameState> record =
+        std::make_shared<currentGame::gamestate::GameState>();
     Log log;
     std::shared_ptr<platform::Sprite> root;
     std::unique_ptr<StateManager> manager;
@@ -119,8 +150,10 @@ protected:
 
 TEST_F(StateManagerTest, FirstStateIsInitialisedInTheContainerAndShownButNotStacked) {
     auto a = probe("a");
-    manager->init(a);
+    start(a);
     EXPECT_EQ(log, (Log{"a.init", "a.show"}));
+    EXPECT_EQ(a->recordAtInit, record); // the saved game is in place before the first state starts
+    EXPECT_FALSE(GameStateManager::get_instance().store().isFirstTime()); // defaults written on a first run
     EXPECT_EQ(manager->currentState(), a);
     EXPECT_TRUE(manager->stack().empty());
     EXPECT_EQ(root->numChildren(), 1);
@@ -137,6 +170,7 @@ struct SwitchCase {
     Log calls;
     std::string current;
     std::vector<std::string> stackAfter;
+    friend void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class ExitCodes : public StateManagerTest, public ::testing::WithParamInterface<SwitchCase> {};
@@ -248,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StateManagerTest, MissingNextStateIsTraced) {
     auto cur = probe("cur");
-    manager->init(cur);
+    start(cur);
     cur->code = State::NEXT_WITHOUT_HIDE;
     platform::TraceCapture traces;
     manager->update();
@@ -336,15 +370,34 @@ TEST_F(StateManagerTest, LifeCycleEventsReachTheCurrentStateThenTheStackBottomFi
 }
 
 TEST_F(StateManagerTest, ResizeLeavesTheRootUnscaled) {
-    manager->init(probe("cur"));
+    start(probe("cur"));
     platform::ResizeEvent resize(1600, 960);
     platform::WindowEvents::dispatcher().dispatchEvent(resize);
     EXPECT_EQ(root->scaleX(), 1);
     EXPECT_EQ(root->scaleY(), 1);
 }
 
+TEST_F(StateManagerTest, PaintStepsTheAnimationClockExceptWhileSuspended) {
+    start(probe("cur"));
+    auto animated = std::make_shared<Animated>();
+    WorldClock::clock().add(animated);
+    clock->advanceMs(20);
+    manager->paint();
+    EXPECT_NEAR(animated->total, 0.02, 1e-9);
+    platform::Event deactivate(platform::WindowEvents::DEACTIVATE),
+        activate(platform::WindowEvents::ACTIVATE);
+    platform::WindowEvents::dispatcher().dispatchEvent(deactivate);
+    clock->advanceMs(10000);
+    manager->update(); // states keep updating while suspended
+    manager->paint();
+    EXPECT_NEAR(animated->total, 0.02, 1e-9);
+    platform::WindowEvents::dispatcher().dispatchEvent(activate);
+    manager->paint(); // the first step after the pause covers all of it
+    EXPECT_NEAR(animated->total, 10.02, 1e-9);
+}
+
 TEST_F(StateManagerTest, WindowIsIgnoredWhenNotListening) {
-    manager->init(probe("cur"), false);
+    start(probe("cur"), false);
     platform::Event deactivate(platform::WindowEvents::DEACTIVATE);
     platform::WindowEvents::dispatcher().dispatchEvent(deactivate);
     EXPECT_FALSE(manager->suspended());

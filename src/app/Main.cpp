@@ -1,0 +1,90 @@
+#include "app/Main.h"
+
+#include "app/DEF.h"
+#include "app/GameRoot.h"
+#include "platform/Trace.h"
+#include "platform/UserDataDir.h"
+#include "platform/ViewPort.h"
+#include "platform/WindowEvents.h"
+
+#include <exception>
+
+namespace app {
+
+Main* Main::instance = nullptr;
+std::unique_ptr<platform::CrashReporter> Main::_crashReporter;
+
+Main::Main(platform::LaunchOptions options) : _options(std::move(options)) {
+    instance = this;
+    platform::CrashReporter::Settings crash;
+    crash.appId = DEF::GAME_ID;
+    crash.version = DEF::VERSION;
+    crash.folder = platform::UserDataDir::get() / "crash";
+    crash.endpoint = _options.crashEndpoint;
+    _crashReporter = std::make_unique<platform::CrashReporter>(crash);
+    _crashReporter->installSignalHandlers();
+    start();
+}
+
+Main::~Main() {
+    _subscriptions.cancelAll();
+    _gpuDisplay.reset();
+    if (_crashReporter) _crashReporter->uninstallSignalHandlers();
+    if (instance == this) instance = nullptr;
+}
+
+void Main::start() {
+    platform::Application::Config config;
+    config.title = DEF::TITLE;
+    config.stageWidth = DEF::SCREEN_WIDTH;
+    config.stageHeight = DEF::SCREEN_HEIGHT;
+    config.framesPerSecond = DEF::FRAMES_PER_SECOND;
+    config.headless = _options.headless;
+    _gpuDisplay = std::make_unique<platform::Application>(config);
+    if (!_gpuDisplay->ok()) return;
+    _gpuDisplay->setCrashReporter(_crashReporter.get());
+    // Registered before any screen exists, so the view port is fitted before anyone hears of a resize.
+    _subscriptions += platform::WindowEvents::dispatcher().addEventListener(platform::WindowEvents::RESIZE,
+                                                                            this, &Main::onResize);
+    _subscriptions +=
+        _gpuDisplay->addEventListener(platform::Application::ROOT_CREATED, [this](platform::Event&) {
+            if (auto root = std::dynamic_pointer_cast<GameRoot>(_gpuDisplay->root()))
+                root->start(_gpuDisplay->stage(), _gpuDisplay->frameClock());
+        });
+    const auto window = _gpuDisplay->windowRect();
+    fitViewPort(window.width, window.height);
+    _gpuDisplay->setRoot(std::make_shared<GameRoot>());
+    if (!_options.untilState.empty()) {
+        const std::string wanted = _options.untilState;
+        _gpuDisplay->setStopCondition([wanted] {
+            auto root = GameRoot::get_instance();
+            auto* manager = root ? root->get_stateManager() : nullptr;
+            return manager && manager->currentState() && manager->currentState()->get_name() == wanted;
+        });
+    }
+}
+
+void Main::fitViewPort(int windowWidth, int windowHeight) {
+    try {
+        _gpuDisplay->setViewPort(
+            platform::fitViewPort(windowWidth, windowHeight, DEF::SCREEN_WIDTH, DEF::SCREEN_HEIGHT));
+    } catch (const std::exception&) {
+        // A failure to set the view port leaves the previous one; the next resize tries again.
+    }
+}
+
+void Main::onResize(platform::Event& event) {
+    if (auto* resize = dynamic_cast<platform::ResizeEvent*>(&event))
+        fitViewPort(resize->width(), resize->height());
+}
+
+int Main::run() {
+    if (!_gpuDisplay || !_gpuDisplay->ok()) {
+        platform::trace("Tarnovel cannot start: " +
+                        (_gpuDisplay ? _gpuDisplay->error() : std::string("no display")));
+        return 1;
+    }
+    return _gpuDisplay->run(_options);
+}
+
+} // namespace app

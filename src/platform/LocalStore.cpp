@@ -1,0 +1,109 @@
+#include "platform/LocalStore.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/RecordText.h"
+#include "platform/Services.h"
+#include "platform/Trace.h"
+#include "platform/UserDataDir.h"
+
+#include <cmath>
+#include <ctime>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+constexpr int kFormatVersion = 1;
+
+// "20261230-021500" in UTC, from the injectable wall clock.
+std::string stamp() {
+    const double seconds = Services::clock().wallSeconds();
+    std::time_t t = std::isfinite(seconds) ? static_cast<std::time_t>(seconds) : 0;
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buffer[32];
+    std::strftime(buffer, sizeof(buffer), "%Y%m%d-%H%M%S", &tm);
+    return buffer;
+}
+} // namespace
+
+LocalStore::LocalStore(std::string name) : LocalStore(name, UserDataDir::get()) {}
+
+LocalStore::LocalStore(std::string name, std::filesystem::path folder)
+    : _name(std::move(name)), _path(std::move(folder) / (_name + ".json")) {
+    open();
+}
+
+void LocalStore::open() {
+    std::error_code ec;
+    if (!std::filesystem::exists(_path, ec)) {
+        if (ec) trace("Cannot look for the saved game " + _path.string() + ": " + ec.message());
+        return;
+    }
+    const RecordLimits limits;
+    const auto size = std::filesystem::file_size(_path, ec);
+    if (!ec && size > limits.maxBytes) {
+        setAside("it is larger than " + std::to_string(limits.maxBytes) + " bytes");
+        return;
+    }
+    std::string error;
+    auto content = AtomicFile::read(_path, &error);
+    if (!content) {
+        setAside(error);
+        return;
+    }
+    try {
+        Value file = RecordText::read(*content, limits);
+        const Record* record = file.asRecord();
+        const Value* name = record ? record->fields.find("store") : nullptr;
+        const Value* version = record ? record->fields.find("version") : nullptr;
+        const Value* slots = record ? record->fields.find("slots") : nullptr;
+        if (!name || !(*name == Value(_name)) || !version || !(*version == Value(kFormatVersion)) || !slots ||
+            !slots->asRecord())
+            throw RecordReadError("it is not a store of this game");
+        _slots = std::move(slots->asRecord()->fields);
+    } catch (const RecordReadError& e) {
+        setAside(e.what());
+    }
+}
+
+void LocalStore::setAside(const std::string& reason) {
+    _slots = Fields();
+    auto aside = _path;
+    aside += ".damaged-" + stamp();
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(aside, ec) && n < 1000; ++n) {
+        aside = _path;
+        aside += ".damaged-" + stamp() + "-" + std::to_string(n);
+    }
+    std::filesystem::rename(_path, aside, ec);
+    if (ec) {
+        std::error_code copyError;
+        std::filesystem::copy_file(_path, aside, copyError);
+        if (copyError) {
+            _writable = false;
+            trace("The saved game " + _path.string() + " cannot be read (" + reason + ") nor copied aside (" +
+                  copyError.message() + "); starting fresh without writing over it in this run");
+            return;
+        }
+    }
+    trace("The saved game " + _path.string() + " cannot be read (" + reason + "); kept it as " +
+          aside.string() + " and starting fresh");
+}
+
+bool LocalStore::flush() {
+    if (!_writable) {
+        trace("The saved game " + _path.string() + " was not written: the unreadable file there is kept");
+        return false;
+    }
+    const Record file{{{"store", _name}, {"version", kFormatVersion}, {"slots", Record{_slots}}}};
+    std::string error;
+    if (!AtomicFile::write(_path, RecordText::write(file), &error)) {
+        trace("The saved game " + _path.string() + " was not written (" + error +
+              "); the previous save is kept");
+        return false;
+    }
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/LocalStore.h"
+#include "platform/RecordValue.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace zentho {
+
+// One named local store with the single slot "payload".
+class SaveGame {
+public:
+    static constexpr const char* SLOT = "payload";
+
+    // Opens, or creates when absent, the store of that name in the user's data folder.
+    explicit SaveGame(const std::string& name);
+    SaveGame(const std::string& name, const std::filesystem::path& folder);
+
+    // Puts the object into the slot and flushes the store at once; a failed flush is only traced.
+    void save(const platform::Value& object);
+    // The slot's value; none while the slot is empty or null.
+    std::optional<platform::Value> load() const;
+    bool isFirstTime() const;
+
+    const std::string& name() const { return _store.name(); }
+    const std::filesystem::path& path() const { return _store.path(); }
+
+private:
+    platform::LocalStore _store;
+};
+
+} // namespace zentho

@@ -1,0 +1,29 @@
+#include "zentho/skeletal/textures/BitmapTextureAtlas.h"
+
+namespace zentho::skeletal::textures {
+
+BitmapTextureAtlas::BitmapTextureAtlas(std::shared_ptr<platform::TextureSource> picture,
+                                       const pugi::xml_node& root)
+    : _picture(std::move(picture)) {
+    AtlasHeader header;
+    readAtlas(
+        root, header,
+        [&](const std::string& name, const SubTextureData& region) {
+            _regions.insert_or_assign(name, region);
+        },
+        _error);
+    _name = header.name;
+}
+
+const SubTextureData* BitmapTextureAtlas::getRegion(const std::string& name) const {
+    auto it = _regions.find(name);
+    return it == _regions.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<platform::Texture> BitmapTextureAtlas::getRegionTexture(const std::string& name) const {
+    const SubTextureData* region = getRegion(name);
+    if (!region || !_picture) return nullptr;
+    return std::make_shared<platform::Texture>(_picture, *region, name);
+}
+
+} // namespace zentho::skeletal::textures

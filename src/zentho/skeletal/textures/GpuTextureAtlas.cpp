@@ -1,0 +1,87 @@
+#include "zentho/skeletal/textures/GpuTextureAtlas.h"
+
+#include "platform/AssetFiles.h"
+#include "platform/Trace.h"
+#include "platform/display/TextureLoader.h"
+
+namespace zentho::skeletal::textures {
+
+namespace {
+void report(const std::string& message, std::vector<std::string>* errors) {
+    const std::string line = "ERROR: " + message;
+    platform::trace(line);
+    if (errors) errors->push_back(line);
+}
+} // namespace
+
+GpuTextureAtlas::GpuTextureAtlas(std::shared_ptr<platform::TextureSource> picture)
+    : _atlasTexture(picture ? platform::Texture::fromSource(std::move(picture)) : nullptr),
+      _atlas(std::make_shared<platform::TextureAtlas>(_atlasTexture)) {}
+
+std::shared_ptr<GpuTextureAtlas> GpuTextureAtlas::load(const std::string& picturePath,
+                                                       const std::string& xmlPath,
+                                                       std::vector<std::string>* errors) {
+    auto picture = platform::TextureLoader::load(picturePath);
+    if (!picture) {
+        report(picturePath + ": cannot read the atlas picture; the atlas is not made", errors);
+        return nullptr;
+    }
+    const auto xml = platform::AssetFiles::readText(xmlPath);
+    if (!xml) {
+        report(xmlPath + ": cannot read the atlas file; the atlas is not made", errors);
+        return nullptr;
+    }
+    return fromData(std::move(picture), *xml, xmlPath, errors);
+}
+
+std::shared_ptr<GpuTextureAtlas> GpuTextureAtlas::fromData(std::shared_ptr<platform::TextureSource> picture,
+                                                           const std::string& xml, const std::string& source,
+                                                           std::vector<std::string>* errors) {
+    pugi::xml_document doc;
+    const auto parsed = doc.load_buffer(xml.data(), xml.size());
+    if (!parsed) {
+        report(source + ": XML error at offset " + std::to_string(parsed.offset) + ": " +
+                   parsed.description() + "; the atlas is not made",
+               errors);
+        return nullptr;
+    }
+    auto atlas = std::make_shared<GpuTextureAtlas>(std::move(picture));
+    std::string error;
+    if (!atlas->parseData(doc.document_element(), error)) {
+        report(source + ": " + error + "; the atlas is not made", errors);
+        return nullptr;
+    }
+    return atlas;
+}
+
+bool GpuTextureAtlas::parseData(const pugi::xml_node& root, std::string& error) {
+    AtlasHeader header;
+    const bool ok = readAtlas(
+        root, header,
+        [&](const std::string& name, const SubTextureData& region) {
+            platform::AtlasRegion platformRegion;
+            platformRegion.name = name;
+            platformRegion.rect = region;
+            platformRegion.pivotX = region.pivotX;
+            platformRegion.pivotY = region.pivotY;
+            platformRegion.tileId = region.tileId;
+            _atlas->addRegion(std::move(platformRegion));
+            _subTextureDataDic.insert_or_assign(name, region);
+        },
+        error);
+    _name = header.name;
+    _width = header.width;
+    _height = header.height;
+    return ok;
+}
+
+const SubTextureData* GpuTextureAtlas::getRegion(const std::string& name) const {
+    auto it = _subTextureDataDic.find(name);
+    return it == _subTextureDataDic.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<platform::Texture> GpuTextureAtlas::getRegionTexture(const std::string& name) const {
+    return _atlas->getTexture(name);
+}
+
+} // namespace zentho::skeletal::textures

@@ -1,0 +1,83 @@
+#include "platform/GpuRenderer.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace platform;
+
+namespace {
+// A software renderer drawing into memory: no window and no display needed.
+struct Canvas {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    std::unique_ptr<GpuRenderer> renderer = std::make_unique<GpuRenderer>(sdl);
+    ~Canvas() {
+        renderer.reset();
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+    std::uint32_t pixel(int x, int y) const { // 0xRRGGBB
+        const auto* p = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+        return (p[0] << 16) | (p[1] << 8) | p[2];
+    }
+};
+
+std::shared_ptr<Texture> solid(std::uint32_t rgba) {
+    return Texture::solid(4, 4, rgba);
+}
+} // namespace
+
+TEST(GpuRenderer, BatchesConsecutiveDrawsOfOneTextureAndUploadsEachSourceOnce) {
+    Canvas canvas;
+    ASSERT_NE(canvas.sdl, nullptr) << SDL_GetError();
+    auto stage = std::make_shared<Stage>(800, 480);
+    auto red = solid(0xff0000ff);
+    auto blue = solid(0x0000ffff);
+    auto place = [&](const std::shared_ptr<Texture>& t, double x) {
+        auto image = std::make_shared<Image>(t);
+        image->setPosition(x, 0);
+        image->setScale(10);
+        stage->addChild(image);
+    };
+    place(red, 0);
+    place(red, 50);
+    place(blue, 100);
+    place(red, 150);
+    canvas.renderer->renderStage(*stage, {0, 0, 800, 480});
+    EXPECT_EQ(canvas.renderer->drawCalls(), 3); // red red | blue | red
+    EXPECT_EQ(canvas.renderer->cachedTextureCount(), 2u);
+    EXPECT_EQ(canvas.pixel(60, 20), 0xff0000u);
+    EXPECT_EQ(canvas.pixel(120, 20), 0x0000ffu);
+    EXPECT_EQ(canvas.pixel(400, 300), 0x000000u);
+
+    // Changed pixels are uploaded again; a freed source leaves the cache.
+    std::vector<std::uint8_t> green(4 * 4 * 4);
+    for (std::size_t i = 0; i < green.size(); i += 4)
+        green[i + 1] = green[i + 3] = 255;
+    blue->source()->replacePixels(green);
+    canvas.renderer->renderStage(*stage, {0, 0, 800, 480});
+    EXPECT_EQ(canvas.pixel(120, 20), 0x00ff00u);
+    stage->removeChildAt(2);
+    blue.reset();
+    canvas.renderer->renderStage(*stage, {0, 0, 800, 480});
+    EXPECT_EQ(canvas.renderer->cachedTextureCount(), 1u);
+    EXPECT_EQ(canvas.renderer->drawCalls(), 1); // the reds now follow each other
+}
+
+TEST(GpuRenderer, DrawsTheStageIntoTheViewPortWithItsColourAndBlackBars) {
+    Canvas canvas;
+    auto stage = std::make_shared<Stage>(800, 480);
+    stage->setColor(0x202020);
+    auto quad = std::make_shared<Quad>(400, 240, 0xffffff); // the stage's top-left quarter
+    stage->addChild(quad);
+    // A 400 x 240 view port at (200, 120): the stage drawn at half size in the middle.
+    canvas.renderer->renderStage(*stage, {200, 120, 400, 240});
+    EXPECT_EQ(canvas.pixel(100, 100), 0x000000u); // outside the view port
+    EXPECT_EQ(canvas.pixel(250, 150), 0xffffffu); // the quad, scaled
+    EXPECT_EQ(canvas.pixel(450, 300), 0x202020u); // stage colour
+    EXPECT_EQ(canvas.pixel(650, 300), 0x000000u);
+}

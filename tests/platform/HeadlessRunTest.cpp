@@ -1,0 +1,201 @@
+#include "platform/Application.h"
+#include "platform/CrashReporter.h"
+#include "platform/Trace.h"
+#include "platform/WindowEvents.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/TouchEvent.h"
+#include "platform/tween/Tweener.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path freshDir(const std::string& name) {
+    const auto dir = fs::temp_directory_path() / ("tarnovel-test-" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::uint32_t pixelAt(SDL_Surface* s, int x, int y) { // 0xRRGGBB
+    const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+    return (p[0] << 16) | (p[1] << 8) | p[2];
+}
+
+// Counts frames and throws on the frames it is told to.
+struct Ticker : FrameClient {
+    int frames = 0;
+    int throwOn = -1;
+    void advanceTime(double) override {
+        ++frames;
+        if (frames == throwOn) throw std::runtime_error("boom in frame");
+    }
+};
+
+Application::Config headless() {
+    Application::Config c;
+    c.headless = true;
+    return c;
+}
+
+} // namespace
+
+// A run with no display: a scripted tap goes through hit testing to the button, a tween moves the
+// marker, and the screenshot shows both at their logical places.
+TEST(HeadlessRun, WritesAScreenshotOfTheStage) {
+    Tweener::reset();
+    const auto dir = freshDir("shot");
+    Application app(headless());
+    ASSERT_TRUE(app.ok()) << app.error();
+    app.stage().setColor(0x000040);
+    auto root = std::make_shared<Sprite>();
+    auto button = std::make_shared<Quad>(200, 100, 0xff0000);
+    button->setPosition(100, 100);
+    button->addEventListener(TouchEvent::TOUCH, [&](Event& e) {
+        if (static_cast<TouchEvent&>(e).phase() == TouchPhase::ENDED) button->setColor(0x00ff00);
+    });
+    auto marker = std::make_shared<Image>(Texture::solid(2, 2, 0xffff00ff));
+    marker->setScale(25); // 50 x 50
+    marker->setPosition(0, 400);
+    root->addChild(button);
+    root->addChild(marker);
+    app.setRoot(root);
+    Tweener::instance().to(marker, 0.5, {{"x", 600}}, TweenOptions().eased(Ease::Linear));
+
+    LaunchOptions script;
+    script.frames = 40; // past the tween's 30 frames
+    script.taps = {{3, {150, 150}}};
+    script.screenshot = (dir / "stage.png").string();
+    EXPECT_EQ(app.run(script), 0);
+    EXPECT_EQ(app.frameCount(), 40u);
+
+    SDL_Surface* loaded = IMG_Load(script.screenshot.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_EQ(shot->w, 800);
+    ASSERT_EQ(shot->h, 480);
+    EXPECT_EQ(pixelAt(shot, 150, 150), 0x00ff00u); // tapped
+    EXPECT_EQ(pixelAt(shot, 620, 420), 0xffff00u); // the marker ended at x 600
+    EXPECT_EQ(pixelAt(shot, 20, 420), 0x000040u);  // and left its start
+    EXPECT_EQ(pixelAt(shot, 700, 50), 0x000040u);  // stage colour
+    SDL_FreeSurface(shot);
+    fs::remove_all(dir);
+    Tweener::reset();
+}
+
+TEST(HeadlessRun, AnErrorEscapingAFrameIsReportedAndTheGameGoesOn) {
+    const auto dir = freshDir("crash");
+    Application app(headless());
+    ASSERT_TRUE(app.ok()) << app.error();
+    CrashReporter::Settings settings;
+    settings.version = "1.0.10";
+    settings.folder = dir;
+    CrashReporter reporter(settings);
+    app.setCrashReporter(&reporter);
+    auto ticker = std::make_shared<Ticker>();
+    ticker->throwOn = 2;
+    app.frameClock().add(ticker);
+    LaunchOptions script;
+    script.frames = 4;
+    TraceCapture traces;
+    EXPECT_EQ(app.run(script), 0);
+    EXPECT_EQ(ticker->frames, 4);
+    EXPECT_EQ(reporter.reportCount(), 1);
+    std::vector<fs::path> files(fs::directory_iterator(dir), fs::directory_iterator{});
+    ASSERT_EQ(files.size(), 1u);
+    std::ifstream in(files[0]);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("\"message\": \"boom in frame\""), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("\"runId\": \"Tarnovel-"), std::string::npos);
+    EXPECT_NE(text.str().find("\"frame\": 2"), std::string::npos);
+    EXPECT_NE(text.str().find("\"os\""), std::string::npos);
+    EXPECT_FALSE(traces.contains("Cannot post")); // no endpoint: nothing is posted
+    fs::remove_all(dir);
+}
+
+TEST(HeadlessRun, ClosingTheWindowDeactivatesFirstThenQuits) {
+    WindowEvents::reset();
+    Application app(headless());
+    ASSERT_TRUE(app.ok()) << app.error();
+    std::vector<std::string> heard;
+    auto sub = WindowEvents::dispatcher().addEventListener(WindowEvents::DEACTIVATE, [&](Event&) {
+        heard.push_back(app.quitRequested() ? "deactivate after quit" : "deactivate");
+    });
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    LaunchOptions script;
+    script.frames = 100;
+    EXPECT_EQ(app.run(script), 0);
+    EXPECT_EQ(app.frameCount(), 1u);
+    EXPECT_EQ(heard, (std::vector<std::string>{"deactivate"}));
+    WindowEvents::reset();
+}
+
+TEST(HeadlessRun, StopConditionNeverMetGivesItsOwnExitCode) {
+    Application app(headless());
+    ASSERT_TRUE(app.ok()) << app.error();
+    app.setStopCondition([&] { return app.frameCount() == 5; });
+    LaunchOptions script;
+    script.frames = 10;
+    EXPECT_EQ(app.run(script), 0);
+    EXPECT_EQ(app.frameCount(), 5u);
+    Application other(headless());
+    other.setStopCondition([] { return false; });
+    TraceCapture traces;
+    EXPECT_EQ(other.run(script), 3);
+}
+
+TEST(CrashReporter, PostsOnlyWhenAnEndpointIsSet) {
+    const auto dir = freshDir("post");
+    CrashReporter::Settings settings;
+    settings.folder = dir;
+    settings.endpoint = "http://127.0.0.1:9/crash"; // nothing listens there
+    CrashReporter reporter(settings);
+    TraceCapture traces;
+    EXPECT_FALSE(reporter.report("lost", "test").empty());
+    EXPECT_TRUE(traces.contains("Cannot post the crash report to http://127.0.0.1:9/crash"));
+    fs::remove_all(dir);
+}
+
+TEST(CrashReporterDeathTest, AFatalSignalWritesAReportBeforeTheProcessEnds) {
+    // The child runs this test again from the start, so the folder has a fixed name.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto dir = freshDir("signal");
+    CrashReporter::Settings settings;
+    settings.folder = dir;
+    settings.version = "1.0.10";
+    EXPECT_EXIT(
+        {
+            CrashReporter reporter(settings);
+            reporter.installSignalHandlers();
+            reporter.setFrame(77);
+            std::fprintf(stderr, "run %s\n", reporter.runId().c_str());
+            std::raise(SIGFPE);
+        },
+        ::testing::KilledBySignal(SIGFPE), "run Tarnovel-");
+    std::vector<fs::path> files(fs::directory_iterator(dir), fs::directory_iterator{});
+    ASSERT_EQ(files.size(), 1u);
+    std::ifstream in(files[0]);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("\"signal\": " + std::to_string(SIGFPE)), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("\"frame\": 77"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("\"runId\": \"Tarnovel-"), std::string::npos);
+    fs::remove_all(dir);
+}

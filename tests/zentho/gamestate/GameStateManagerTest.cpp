@@ -1,0 +1,125 @@
+#include "zentho/gamestate/GameStateManager.h"
+
+#include "../../support/TempDir.h"
+#include "currentGame/gamestate/GameState.h"
+#include "platform/Clock.h"
+#include "platform/Services.h"
+#include "platform/Trace.h"
+#include "platform/UserDataDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using currentGame::gamestate::GameState;
+using currentGame::settings::DifficultyMode;
+using zentho::gamestate::GameStateManager;
+
+namespace {
+
+class GameStateManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::UserDataDir::setOverride(dir.path());
+        platform::Services::setClock(std::make_shared<platform::ManualClock>(1798596900.0));
+        GameStateManager::resetInstance();
+    }
+    void TearDown() override {
+        GameStateManager::resetInstance();
+        platform::UserDataDir::clearOverride();
+        platform::Services::reset();
+    }
+
+    // A new run of the program: a fresh manager and record over the same folder.
+    std::shared_ptr<GameState> restart() {
+        GameStateManager::resetInstance();
+        auto record = std::make_shared<GameState>();
+        GameStateManager::get_instance().init(record);
+        return record;
+    }
+    static GameState& live() { return *GameStateManager::get_instance().get_gameStateAs<GameState>(); }
+    std::filesystem::path storeFile() const { return dir.path() / "zenthoGames-Tarnovel-Options.json"; }
+    static platform::Value stored() { return *GameStateManager::get_instance().store().load(); }
+
+    testsupport::TempDir dir;
+};
+
+} // namespace
+
+TEST_F(GameStateManagerTest, TheFirstRunStoresTheDefaults) {
+    EXPECT_EQ(GameStateManager::storeName(), "zenthoGames-Tarnovel-Options");
+    auto record = restart();
+    EXPECT_TRUE(std::filesystem::exists(storeFile()));
+    EXPECT_EQ(stored(), GameState().toObject());
+    EXPECT_EQ(record.get(), &live());
+    EXPECT_TRUE(live().get_firstPlay());
+    EXPECT_FALSE(live().hasLegacyIdleInfo); // cleared in memory by the read
+}
+
+TEST_F(GameStateManagerTest, LoadDropsUnsavedChangesAndSaveSurvivesARestart) {
+    restart();
+    live().set_coins(5);
+    GameStateManager::get_instance().load();
+    EXPECT_EQ(live().get_coins(), 0);
+
+    live().set_coins(7);
+    live().get_settings().difficulty = DifficultyMode::DIFFICULT_HARD;
+    live().getScenarioIdleInfo("MAIN")["player1"] = "record";
+    live().initialSessionDate = platform::Date{1.7e12};
+    GameStateManager::get_instance().save();
+    GameStateManager::get_instance().save(); // the last write wins, the same payload twice
+
+    restart();
+    EXPECT_EQ(live().get_coins(), 7);
+    EXPECT_EQ(live().get_settings().difficulty, DifficultyMode::DIFFICULT_HARD);
+    EXPECT_EQ(live().scenariosIdleInfo.at("MAIN").at("player1"), "record");
+    EXPECT_EQ(live().initialSessionDate, platform::Date{1.7e12});
+}
+
+TEST_F(GameStateManagerTest, NothingIsReadOrWrittenBeforeInit) {
+    GameStateManager::get_instance().load();
+    GameStateManager::get_instance().save();
+    GameStateManager::get_instance().reset();
+    EXPECT_EQ(GameStateManager::get_instance().get_gameState(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(storeFile()));
+}
+
+TEST_F(GameStateManagerTest, ResetStoresAFreshRecordWhileOldHoldersKeepTheirs) {
+    restart();
+    auto old = GameStateManager::get_instance().get_gameStateAs<GameState>();
+    old->set_currentScenario("FROZEN");
+    old->set_firstPlay(false);
+    old->getScenarioIdleInfo("FROZEN")["cpu1"] = "c";
+    GameStateManager::get_instance().save();
+
+    GameStateManager::get_instance().reset();
+    EXPECT_NE(old.get(), &live());
+    EXPECT_EQ(old->get_currentScenario(), "FROZEN");
+    EXPECT_EQ(live().get_currentScenario(), "MAIN");
+    EXPECT_TRUE(live().get_firstPlay());
+    EXPECT_EQ(stored(), GameState().toObject());
+
+    restart();
+    EXPECT_EQ(live().scenariosIdleInfo.size(), 1u);
+    EXPECT_TRUE(live().scenariosIdleInfo.at("MAIN").empty());
+}
+
+TEST_F(GameStateManagerTest, ADamagedStoreIsKeptAsideAndTheGameStartsFresh) {
+    restart();
+    live().set_coins(3);
+    GameStateManager::get_instance().save();
+    std::string saved;
+    {
+        std::ifstream in(storeFile(), std::ios::binary);
+        saved.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::ofstream(storeFile(), std::ios::binary | std::ios::trunc) << saved.substr(0, saved.size() - 10);
+
+    platform::TraceCapture traces;
+    restart();
+    EXPECT_TRUE(traces.contains("kept it as"));
+    EXPECT_TRUE(
+        std::filesystem::exists(dir.path() / "zenthoGames-Tarnovel-Options.json.damaged-20261230-021500"));
+    EXPECT_EQ(live().get_coins(), 0);
+    EXPECT_EQ(stored(), GameState().toObject()); // the defaults were written as on a first run
+}
