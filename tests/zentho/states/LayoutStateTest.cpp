@@ -1,4 +1,8 @@
+#include "zentho/gamestate/GameStateManager.h"
 #include "zentho/states/base/LayoutState.h"
+#include "../../support/TempDir.h"
+#include "currentGame/gamestate/GameState.h"
+#include "platform/UserDataDir.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/tween/Tweener.h"
 #include "zentho/statelib/StateManager.h"
@@ -119,12 +123,15 @@ TEST_F(LayoutStateTest, ExitCodesAndTheSkippedFadeAfterNextWithoutHide) {
 }
 
 TEST_F(LayoutStateTest, DestroyedScreenFadesOutUnderTheNextAndStopsTakingTaps) {
+    testsupport::TempDir dir;
+    platform::UserDataDir::setOverride(dir.path());
+    zentho::gamestate::GameStateManager::resetInstance();
     platform::Sprite root;
     zentho::statelib::StateManager manager(&root);
     auto first = std::make_shared<GoScreen>();
     auto second = std::make_shared<GoScreen>();
     first->successor = second;
-    manager.init(first, false);
+    manager.init(first, std::make_shared<currentGame::gamestate::GameState>(), false);
     advance(0.5);
     const auto firstView = first->get__uiView();
     tapGo(*first);
@@ -142,4 +149,6 @@ TEST_F(LayoutStateTest, DestroyedScreenFadesOutUnderTheNextAndStopsTakingTaps) {
     ASSERT_EQ(screens->numChildren(), 1);
     EXPECT_EQ(screens->getChildAt(0), second->get__uiView());
     EXPECT_EQ(second->get__uiView()->alpha(), 1);
+    zentho::gamestate::GameStateManager::resetInstance();
+    platform::UserDataDir::clearOverride();
 }
