@@ -71,10 +71,24 @@ void Button::layoutParts() {
     if (_label) _label->setSize(w, h);
 }
 
-bool Button::isInside(const Point& global) const {
+bool Button::isInside(const Point& global, double margin) const {
     Rectangle b = getBounds(nullptr);
-    b = {b.x - TOUCH_MARGIN, b.y - TOUCH_MARGIN, b.width + 2 * TOUCH_MARGIN, b.height + 2 * TOUCH_MARGIN};
+    b = {b.x - margin, b.y - margin, b.width + 2 * margin, b.height + 2 * margin};
     return b.contains(global.x, global.y);
+}
+
+void Button::watchHover() {
+    if (_hoverWatch.size()) return;
+    DisplayObjectContainer* top = parent();
+    while (top && top->parent())
+        top = top->parent();
+    if (top) _hoverWatch += top->addEventListener(TouchEvent::TOUCH, this, &Button::onTopTouch);
+}
+
+void Button::onTopTouch(TouchEvent& touch) {
+    if (touch.phase() != TouchPhase::HOVER || isInside(touch.global(), 0)) return;
+    _hoverWatch.cancelAll();
+    if (_state == ButtonState::HOVER) setState(ButtonState::UP);
 }
 
 void Button::onTouch(TouchEvent& touch) {
@@ -87,12 +101,12 @@ void Button::onTouch(TouchEvent& touch) {
         break;
     case TouchPhase::MOVED:
         if (_tracking && touch.touchId() == _touchId)
-            setState(isInside(touch.global()) ? ButtonState::DOWN : ButtonState::UP);
+            setState(isInside(touch.global(), TOUCH_MARGIN) ? ButtonState::DOWN : ButtonState::UP);
         break;
     case TouchPhase::ENDED:
         if (_tracking && touch.touchId() == _touchId) {
             _tracking = false;
-            const bool inside = isInside(touch.global());
+            const bool inside = isInside(touch.global(), TOUCH_MARGIN);
             setState(ButtonState::UP);
             if (inside) {
                 // Held so a handler that drops the whole screen does not free us mid-dispatch.
@@ -103,7 +117,13 @@ void Button::onTouch(TouchEvent& touch) {
         }
         break;
     case TouchPhase::HOVER:
-        if (!_tracking) setState(isInside(touch.global()) ? ButtonState::HOVER : ButtonState::UP);
+        if (_tracking) break;
+        if (isInside(touch.global(), 0)) {
+            setState(ButtonState::HOVER);
+            watchHover();
+        } else {
+            setState(ButtonState::UP);
+        }
         break;
     }
 }

@@ -44,8 +44,12 @@ protected:
     void setState(ButtonState state);
 
 private:
-    bool isInside(const Point& global) const;
+    bool isInside(const Point& global, double margin) const;
     void layoutParts();
+    // Hover events go only to what lies under the pointer, so while hovered the button watches the
+    // top of its tree to see the pointer leave.
+    void watchHover();
+    void onTopTouch(TouchEvent& touch);
 
     ButtonState _state = ButtonState::UP;
     bool _enabled = true;
@@ -56,6 +60,7 @@ private:
     std::shared_ptr<TextField> _label;
     double _width = 0, _height = 0;
     bool _explicitSize = false;
+    Subscriptions _hoverWatch;
 };
 
 // A button whose look is made of its child nodes (a picture and a text field, say). It shows its

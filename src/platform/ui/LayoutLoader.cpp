@@ -14,6 +14,9 @@ using nlohmann::ordered_json;
 
 namespace {
 
+// Deeper nesting than any screen needs is refused, so no file can exhaust the stack.
+constexpr int kMaxDepth = 64;
+
 struct Builder {
     const TextureProvider* textures;
     std::string path;
@@ -34,7 +37,8 @@ struct Builder {
     }
 
     // Resolves a value: {"value": v}, {"textureName": n}, {"cls": helper, "params": {...}} or plain.
-    bool resolve(const ordered_json& raw, Value& out, std::string& error) const {
+    bool resolve(const ordered_json& raw, Value& out, std::string& error, int depth = 0) const {
+        if (depth > kMaxDepth) return error = "a value nested too deep", false;
         if (raw.is_object() && raw.contains("textureName")) {
             const std::string name =
                 raw["textureName"].is_string() ? raw["textureName"].get<std::string>() : "";
@@ -42,14 +46,14 @@ struct Builder {
             if (!out.texture) return error = "no texture \"" + name + "\"", false;
             return true;
         }
-        if (raw.is_object() && raw.contains("value")) return resolve(raw["value"], out, error);
+        if (raw.is_object() && raw.contains("value")) return resolve(raw["value"], out, error, depth + 1);
         if (raw.is_object() && raw.contains("cls")) {
             const std::string cls = raw["cls"].is_string() ? raw["cls"].get<std::string>() : "";
             std::vector<std::pair<std::string, Value>> params;
             if (raw.contains("params") && raw["params"].is_object())
                 for (const auto& [key, item] : raw["params"].items()) {
                     Value v;
-                    if (!resolve(item, v, error)) return false;
+                    if (!resolve(item, v, error, depth + 1)) return false;
                     params.emplace_back(key, std::move(v));
                 }
             return layoutfile::createHelper(cls, params, out, error);
@@ -59,7 +63,11 @@ struct Builder {
     }
 
     std::shared_ptr<DisplayObject> build(const ordered_json& node, const std::string& where,
-                                         std::shared_ptr<LayoutData>* layoutData) const {
+                                         std::shared_ptr<LayoutData>* layoutData, int depth = 0) const {
+        if (depth > kMaxDepth) {
+            fail(where, node, "nested deeper than " + std::to_string(kMaxDepth) + " nodes; built without it");
+            return nullptr;
+        }
         if (!node.is_object() || !node.contains("cls") || !node["cls"].is_string()) {
             fail(where, node, "no \"cls\"; built without it");
             return nullptr;
@@ -108,8 +116,8 @@ struct Builder {
                 int index = 0;
                 for (const auto& childNode : node["children"]) {
                     std::shared_ptr<LayoutData> data;
-                    auto child =
-                        build(childNode, where + "/children[" + std::to_string(index++) + "]", &data);
+                    auto child = build(childNode, where + "/children[" + std::to_string(index++) + "]", &data,
+                                       depth + 1);
                     if (!child) continue;
                     container->addChild(child);
                     if (data) {

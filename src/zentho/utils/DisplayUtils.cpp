@@ -1,5 +1,6 @@
 #include "zentho/utils/DisplayUtils.h"
 
+#include "app/DEF.h"
 #include "platform/Trace.h"
 #include "zentho/media/GameAssetsManager.h"
 
@@ -21,7 +22,7 @@ std::shared_ptr<platform::Image> DisplayUtils::createFullscreenTouchable() {
     if (!texture)
         platform::trace("DisplayUtils: no texture \"blackBackground\" for the full-screen touch layer");
     auto image = std::make_shared<platform::Image>(texture);
-    image->setSize(SCREEN_WIDTH, SCREEN_HEIGHT);
+    image->setSize(app::DEF::SCREEN_WIDTH, app::DEF::SCREEN_HEIGHT);
     image->setTouchable(true);
     image->setAlpha(0.0001);
     return image;

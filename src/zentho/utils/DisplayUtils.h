@@ -9,10 +9,6 @@ namespace zentho::utils {
 
 class DisplayUtils {
 public:
-    // The logical screen the full-screen catcher covers.
-    static constexpr double SCREEN_WIDTH = 800;
-    static constexpr double SCREEN_HEIGHT = 480;
-
     // The origin of `a` in the space of `b` (through the stage); a new point every call.
     static platform::Point localToLocal(const platform::DisplayObject& a, const platform::DisplayObject& b);
     // Moves `target` to the origin of `a` expressed in the space of `b`.

@@ -59,6 +59,13 @@ TEST(Button, TapSendsBubblingTriggeredWithItselfAsTarget) {
     touch(*look, TouchPhase::ENDED, 20, 20); // an end without a beginning
     touch(*look, TouchPhase::HOVER, 20, 20);
     EXPECT_EQ(button->state(), ButtonState::HOVER);
+    // The pointer moves on to something else: the hover goes there, and the button sees it leave.
+    auto elsewhere = std::make_shared<Quad>(50, 50);
+    elsewhere->setPosition(200, 200);
+    root->addChild(elsewhere);
+    touch(*elsewhere, TouchPhase::HOVER, 210, 210);
+    EXPECT_EQ(button->state(), ButtonState::UP);
+    touch(*look, TouchPhase::HOVER, 20, 20);
     button->setEnabled(false);
     touch(*look, TouchPhase::BEGAN, 20, 20);
     touch(*look, TouchPhase::ENDED, 20, 20);

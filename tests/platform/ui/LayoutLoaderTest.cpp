@@ -118,4 +118,15 @@ TEST(LayoutLoader, TextThatIsNoLayoutGivesAnEmptyView) {
     TraceCapture traces;
     EXPECT_EQ(loader.load("screens/layouts/NoSuchScreen.json")->numChildren(), 0);
     EXPECT_TRUE(traces.contains("NoSuchScreen.json"));
+    // A pathologically deep file is cut off, not followed down the stack.
+    std::string deep = R"({"layout": )", closing;
+    for (int i = 0; i < 5000; ++i) {
+        deep += R"({"cls": "Sprite", "children": [)";
+        closing += "]}";
+    }
+    deep += closing + "}";
+    auto cut = loader.build(deep, "deep.json");
+    EXPECT_TRUE(traces.contains("deep.json: node layout/children[0]"));
+    EXPECT_TRUE(traces.contains("nested deeper than"));
+    EXPECT_EQ(cut->numChildren(), 1);
 }

@@ -1,10 +1,10 @@
-#include "zentho/gamestate/GameStateManager.h"
 #include "zentho/states/base/LayoutState.h"
 #include "../../support/TempDir.h"
 #include "currentGame/gamestate/GameState.h"
 #include "platform/UserDataDir.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/tween/Tweener.h"
+#include "zentho/gamestate/GameStateManager.h"
 #include "zentho/statelib/StateManager.h"
 
 #include <gtest/gtest.h>
