@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto& assets = zentho::media::GameAssetsManager::get_instance();
-    for (const char* atlas : {"ui", "maps"})
+    for (const char* atlas : {"ui", "maps", "units"})
         assets.enqueueTextureAtlas(atlas, std::string("screens/textures/") + atlas + ".png",
                                    std::string("screens/textures/") + atlas + ".xml");
     assets.enqueueBitmapFont("EnchantedLand", "fonts/EnchantedLand-export.xml");

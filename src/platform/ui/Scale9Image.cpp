@@ -3,11 +3,27 @@
 #include "platform/display/Texture.h"
 #include "platform/ui/TextureSlices.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
+namespace {
+// Keeps the centre cell inside the picture; an unreadable grid stretches the whole picture.
+Rectangle clampGrid(const Rectangle& grid, const Texture* texture) {
+    const double tw = texture ? texture->region().width : 0, th = texture ? texture->region().height : 0;
+    if (!std::isfinite(grid.x) || !std::isfinite(grid.y) || !std::isfinite(grid.width) ||
+        !std::isfinite(grid.height))
+        return {0, 0, tw, th};
+    const double left = std::clamp(grid.x, 0.0, tw), top = std::clamp(grid.y, 0.0, th);
+    const double right = std::clamp(grid.right(), left, tw), bottom = std::clamp(grid.bottom(), top, th);
+    return {left, top, right - left, bottom - top};
+}
+} // namespace
+
 Scale9Image::Scale9Image(std::shared_ptr<Texture> texture, Rectangle grid)
-    : _texture(std::move(texture)), _grid(grid), _width(_texture ? _texture->width() : 0),
-      _height(_texture ? _texture->height() : 0) {}
+    : _texture(std::move(texture)), _grid(clampGrid(grid, _texture.get())),
+      _width(_texture ? _texture->width() : 0), _height(_texture ? _texture->height() : 0) {}
 
 void Scale9Image::setSize(double width, double height) {
     _width = width;
@@ -35,8 +51,16 @@ void Scale9Image::render(RenderTarget& target, const RenderState& parentState) {
 
 Scale3Image::Scale3Image(std::shared_ptr<Texture> texture, double firstRegionSize, double secondRegionSize,
                          Direction direction)
-    : _texture(std::move(texture)), _first(firstRegionSize), _second(secondRegionSize), _direction(direction),
-      _width(_texture ? _texture->width() : 0), _height(_texture ? _texture->height() : 0) {}
+    : _texture(std::move(texture)), _direction(direction), _width(_texture ? _texture->width() : 0),
+      _height(_texture ? _texture->height() : 0) {
+    // The same rule as the 3 x 3 grid: the stretched part stays inside the picture.
+    const double along = !_texture                            ? 0
+                         : direction == Direction::HORIZONTAL ? _texture->region().width
+                                                              : _texture->region().height;
+    _first = std::isfinite(firstRegionSize) ? std::clamp(firstRegionSize, 0.0, along) : 0;
+    _second =
+        std::isfinite(secondRegionSize) ? std::clamp(secondRegionSize, 0.0, along - _first) : along - _first;
+}
 
 void Scale3Image::setSize(double width, double height) {
     _width = width;

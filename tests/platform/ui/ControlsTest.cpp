@@ -185,6 +185,10 @@ TEST(Scale9Image, CornersKeepTheirSizeAndSmallBoxesShrinkThem) {
     EXPECT_EQ(narrow.vertices.size(), 24u);
     EXPECT_FLOAT_EQ(narrow.vertices[1].x, 5);
 
+    // A grid reaching past the picture is kept inside it.
+    EXPECT_EQ(Scale9Image(texture, {20, -5, 50, 10}).grid(), (Rectangle{20, 0, 10, 5}));
+    EXPECT_EQ(Scale9Image(texture, {kUnset, 0, 1, 1}).grid(), (Rectangle{0, 0, 30, 30}));
+
     Scale3Image bar(texture, 5, 20);
     bar.setSize(60, 8);
     RecordingTarget three;
