@@ -2,6 +2,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/List.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Scale9Image.h"
 
 #include <gtest/gtest.h>
@@ -248,6 +249,26 @@ TEST(Scale9Image, CornersKeepTheirSizeAndSmallBoxesShrinkThem) {
     ASSERT_EQ(three.vertices.size(), 12u);
     EXPECT_FLOAT_EQ(three.vertices[4 + 1].x, 55); // middle ends 5 before the end
     EXPECT_FLOAT_EQ(three.vertices[11].y, 8);
+}
+
+TEST(Panel, BackgroundSpansTheBoxUnderTheChildrenAndCatchesTouches) {
+    auto panel = std::make_shared<Panel>();
+    panel->setBackgroundTexture(Texture::solid(30, 30, 0xffffffff));
+    panel->setBackgroundGrid(Rectangle{10, 10, 10, 10});
+    panel->setLayout(std::make_shared<VerticalLayout>());
+    panel->setSize(120, 80);
+    auto child = std::make_shared<Quad>(20, 20, 0xff0000);
+    panel->addChild(child);
+    RecordingTarget target;
+    panel->render(target, RenderState{});
+    ASSERT_EQ(target.vertices.size(), 36u + 4u); // nine background pieces, then the child on top
+    EXPECT_FLOAT_EQ(target.vertices[35].x, 120);
+    EXPECT_FLOAT_EQ(target.vertices[35].y, 80);
+    EXPECT_EQ(target.vertices[36].g, 0); // the red child is drawn last
+    EXPECT_EQ(panel->numChildren(), 1);
+    EXPECT_EQ(panel->hitTest({5, 5}), child);
+    EXPECT_EQ(panel->hitTest({100, 70}), panel);
+    EXPECT_EQ(panel->hitTest({130, 70}), nullptr);
 }
 
 TEST(List, TapSelectsDragScrollsAndHiddenRowsAreSkipped) {
