@@ -107,22 +107,22 @@ CrashReporter::~CrashReporter() {
 std::string CrashReporter::buildReport(const std::string& message, const std::string& where) const {
     SDL_version sdl;
     SDL_GetVersion(&sdl);
-    nlohmann::json report = {
-        {"runId", _runId},
-        {"message", message},
-        {"where", where},
-        {"system",
-         {{"os", systemText()},
-          {"cpuCount", SDL_GetCPUCount()},
-          {"ramMb", SDL_GetSystemRAM()},
-          {"sdl", std::to_string(sdl.major) + "." + std::to_string(sdl.minor) + "." + std::to_string(sdl.patch)}}},
-        {"run",
-         {{"app", _settings.appId},
-          {"version", _settings.version},
-          {"programMs", formatDouble(Services::clock().programMs())},
-          {"wallSeconds", formatDouble(Services::clock().wallSeconds())},
-          {"frame", _frame},
-          {"reportIndex", _count + 1}}}};
+    nlohmann::json report = {{"runId", _runId},
+                             {"message", message},
+                             {"where", where},
+                             {"system",
+                              {{"os", systemText()},
+                               {"cpuCount", SDL_GetCPUCount()},
+                               {"ramMb", SDL_GetSystemRAM()},
+                               {"sdl", std::to_string(sdl.major) + "." + std::to_string(sdl.minor) + "." +
+                                           std::to_string(sdl.patch)}}},
+                             {"run",
+                              {{"app", _settings.appId},
+                               {"version", _settings.version},
+                               {"programMs", formatDouble(Services::clock().programMs())},
+                               {"wallSeconds", formatDouble(Services::clock().wallSeconds())},
+                               {"frame", _frame},
+                               {"reportIndex", _count + 1}}}};
     return report.dump(2);
 }
 
@@ -138,7 +138,8 @@ std::filesystem::path CrashReporter::report(const std::string& message, const st
     out.close();
     std::filesystem::path written = out ? file : std::filesystem::path{};
     if (written.empty()) trace("Cannot write the crash report " + file.string());
-    if (!_settings.endpoint.empty() && !post(body)) trace("Cannot post the crash report to " + _settings.endpoint);
+    if (!_settings.endpoint.empty() && !post(body))
+        trace("Cannot post the crash report to " + _settings.endpoint);
     return written;
 }
 
@@ -169,8 +170,9 @@ void CrashReporter::installSignalHandlers() {
     const std::string path = (_settings.folder / (_runId + "-signal.json")).string();
     // A JSON object whose last member, the signal number, the handler appends.
     using nlohmann::json;
-    const std::string open = "{\n  \"runId\": " + json(_runId).dump() + ",\n  \"app\": " +
-                             json(_settings.appId).dump() + ",\n  \"version\": " + json(_settings.version).dump() +
+    const std::string open = "{\n  \"runId\": " + json(_runId).dump() +
+                             ",\n  \"app\": " + json(_settings.appId).dump() +
+                             ",\n  \"version\": " + json(_settings.version).dump() +
                              ",\n  \"system\": " + json(systemText()).dump() +
                              ",\n  \"message\": \"fatal signal\",\n  \"signal\": ";
     if (path.size() >= sizeof(gSignalPath) || open.size() >= sizeof(gSignalHeader)) {

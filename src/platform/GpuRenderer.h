@@ -27,8 +27,8 @@ public:
     // colour inside, then the tree. Does not present.
     void renderStage(Stage& stage, const PixelRect& area);
 
-    void drawTriangles(const TextureSource* source, const Vertex* vertices, int vertexCount, const int* indices,
-                       int indexCount) override;
+    void drawTriangles(const TextureSource* source, const Vertex* vertices, int vertexCount,
+                       const int* indices, int indexCount) override;
     // Sends the pending batch.
     void flush();
 

@@ -45,6 +45,15 @@ TEST(Main, HeadlessRunBootsTheGameAndWritesAScreenshot) {
                   nullptr);
         EXPECT_EQ(game._gpuDisplay->frameCount(), 1u); // the boot state was current after the first frame
         EXPECT_EQ(game._gpuDisplay->viewPort(), (platform::PixelRect{0, 0, 800, 480}));
+
+        // A window of another size (fullscreen, a window manager) moves only the view port.
+        platform::ResizeEvent resize(960, 720);
+        platform::WindowEvents::dispatcher().dispatchEvent(resize);
+        EXPECT_EQ(game._gpuDisplay->viewPort(), (platform::PixelRect{0, 72, 960, 576}));
+        EXPECT_EQ(game._gpuDisplay->stage().stageWidth(), 800);
+        EXPECT_EQ(game._gpuDisplay->stage().stageHeight(), 480);
+        EXPECT_EQ(root->scaleX(), 1);
+        EXPECT_EQ(root->scaleY(), 1);
     }
     EXPECT_FALSE(GameStateManager::get_instance().store().isFirstTime());
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "crash"));

@@ -147,6 +147,65 @@ TEST(HeadlessRun, ClosingTheWindowDeactivatesFirstThenQuits) {
     WindowEvents::reset();
 }
 
+// Window input as SDL delivers it: mouse in window pixels mapped through the view port onto the
+// stage, keys on the stage, focus and size changes as life-cycle events (each once).
+TEST(HeadlessRun, WindowInputReachesTheStageThroughTheViewPort) {
+    WindowEvents::reset();
+    Application app(headless());
+    ASSERT_TRUE(app.ok()) << app.error();
+    auto root = std::make_shared<Sprite>();
+    auto target = std::make_shared<Quad>(20, 20);
+    target->setPosition(260, 390); // around stage (266.7, 400)
+    root->addChild(target);
+    app.setRoot(root);
+    app.setViewPort({100, 0, 600, 360}); // as if the window were letterboxed
+
+    std::vector<std::string> heard;
+    target->addEventListener(TouchEvent::TOUCH, [&](Event& e) {
+        auto& t = static_cast<TouchEvent&>(e);
+        heard.push_back("touch " + std::to_string(static_cast<int>(t.phase())) + " " +
+                        std::to_string(static_cast<int>(t.global().x)) + "," +
+                        std::to_string(static_cast<int>(t.global().y)));
+    });
+    app.stage().addEventListener(KeyboardEvent::KEY_DOWN, [&](Event& e) {
+        heard.push_back("key " + std::to_string(static_cast<KeyboardEvent&>(e).keyCode()));
+    });
+    Subscriptions subs;
+    for (const char* type : {WindowEvents::ACTIVATE, WindowEvents::DEACTIVATE})
+        subs += WindowEvents::dispatcher().addEventListener(
+            type, [&heard, type](Event&) { heard.push_back(type); });
+    subs += WindowEvents::dispatcher().addEventListener(WindowEvents::RESIZE, [&](Event& e) {
+        auto& r = static_cast<ResizeEvent&>(e);
+        heard.push_back("resize " + std::to_string(r.width()) + "x" + std::to_string(r.height()));
+    });
+
+    auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 300;
+    e.button.y = 300;
+    push(e);
+    e.type = SDL_MOUSEBUTTONUP;
+    push(e);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_a;
+    push(key);
+    SDL_Event window{};
+    window.type = SDL_WINDOWEVENT;
+    for (auto id : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+                    SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_SIZE_CHANGED}) {
+        window.window.event = static_cast<Uint8>(id);
+        push(window);
+    }
+    app.runFrame();
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"touch 0 266,400", "touch 2 266,400", "key " + std::to_string(SDLK_a),
+                                        "deactivate", "activate", "resize 800x480"}));
+    WindowEvents::reset();
+}
+
 TEST(HeadlessRun, StopConditionNeverMetGivesItsOwnExitCode) {
     Application app(headless());
     ASSERT_TRUE(app.ok()) << app.error();

@@ -69,6 +69,13 @@ std::vector<std::string> BaseFactory::skeletonNames() const {
     return names;
 }
 
+std::vector<std::string> BaseFactory::atlasNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, atlas] : _textureAtlasDic)
+        names.push_back(name);
+    return names;
+}
+
 void BaseFactory::clear() {
     _skeletonDataDic.clear();
     _textureAtlasDic.clear();

@@ -32,6 +32,7 @@ public:
     objects::SkeletonData* getSkeletonData(const std::string& name) const;
     textures::ITextureAtlas* getTextureAtlas(const std::string& name) const;
     std::vector<std::string> skeletonNames() const;
+    std::vector<std::string> atlasNames() const;
 
     // A new armature with its bones and displays at their bind poses, or null when no skeleton
     // (the named one, or else the first registered that has it) holds an armature of that name.

@@ -178,7 +178,9 @@ TEST(XMLDataParser, RefusesBrokenPartsAndKeepsTheRest) {
         }
         ASSERT_TRUE(skeleton);
         EXPECT_TRUE(skeleton->getArmatureData("Good")) << xml;
-        if (!c.refusedArmature.empty()) EXPECT_FALSE(skeleton->getArmatureData(c.refusedArmature));
+        if (!c.refusedArmature.empty()) {
+            EXPECT_FALSE(skeleton->getArmatureData(c.refusedArmature));
+        }
         EXPECT_FALSE(skeleton->getDisplayData(""));
     }
 }

@@ -1,0 +1,126 @@
+// A full battle's worth of armatures: 200 of 10 to 20 bones each, advanced by the animation clock
+// and drawn through the software renderer into memory for 600 frames. Prints the CPU time per frame
+// of the advance and of the draw apart.
+#include "platform/GpuRenderer.h"
+#include "platform/display/Stage.h"
+#include "zentho/skeletal/animation/WorldClock.h"
+#include "zentho/skeletal/factorys/BaseFactory.h"
+#include "zentho/skeletal/objects/XMLDataParser.h"
+#include "zentho/skeletal/textures/GpuTextureAtlas.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace zentho::skeletal;
+
+namespace {
+
+// One armature per bone count, each bone a child of the one before every third bone, looping a
+// four-keyframe walk with skews, scales and a colour change.
+std::string skeletonXml() {
+    std::string xml = R"(<skeleton name="bench" frameRate="24"><armatures>)";
+    for (int bones = 10; bones <= 20; ++bones) {
+        xml += "<armature name=\"Rig" + std::to_string(bones) + "\">";
+        for (int b = 0; b < bones; ++b) {
+            xml += "<b name=\"b" + std::to_string(b) + "\"" +
+                   (b % 3 ? " parent=\"b" + std::to_string(b - 1) + "\"" : std::string()) + " x=\"" +
+                   std::to_string(b * 6) + "\" y=\"" + std::to_string(b % 4 * 5) + "\" z=\"" +
+                   std::to_string(b) + "\"><d name=\"Part" + std::to_string(b % 4) + "\"/></b>";
+        }
+        xml += "</armature>";
+    }
+    xml += "</armatures><animations>";
+    for (int bones = 10; bones <= 20; ++bones) {
+        xml += "<animation name=\"Rig" + std::to_string(bones) +
+               "\"><mov name=\"walk\" dr=\"24\" to=\"4\" "
+               "drTW=\"24\" lp=\"1\">";
+        for (int b = 0; b < bones; ++b) {
+            const std::string x = std::to_string(b * 6), y = std::to_string(b % 4 * 5);
+            xml += "<b name=\"b" + std::to_string(b) + "\">";
+            xml += "<f x=\"" + x + "\" y=\"" + y + "\" dr=\"6\" twE=\"1\"/>";
+            xml += "<f x=\"" + x + "\" y=\"" + y +
+                   "\" kX=\"20\" kY=\"25\" dr=\"6\"><colorTransform aM=\"60\" "
+                   "rM=\"100\" gM=\"100\" bM=\"100\"/></f>";
+            xml += "<f x=\"" + x + "\" y=\"" + y + "\" cX=\"1.2\" dr=\"6\" twE=\"-1\"/>";
+            xml += "<f x=\"" + x + "\" y=\"" + y + "\" kX=\"-15\" kY=\"-10\" dr=\"6\" twE=\"2\"/>";
+            xml += "</b>";
+        }
+        xml += "<f dr=\"12\" evt=\"half\"/><f dr=\"12\" evt=\"end\"/></mov></animation>";
+    }
+    return xml + "</animations></skeleton>";
+}
+
+std::shared_ptr<platform::TextureSource> picture() {
+    std::vector<std::uint8_t> px(64 * 64 * 4, 0xff);
+    return std::make_shared<platform::TextureSource>(64, 64, std::move(px), "bench");
+}
+
+} // namespace
+
+int main() {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    if (!sdl) {
+        std::printf("no software renderer: %s\n", SDL_GetError());
+        return 1;
+    }
+    {
+        factorys::BaseFactory factory;
+        factory.addSkeletonData(objects::XMLDataParser::parseSkeletonText(skeletonXml(), "bench"));
+        factory.addTextureAtlas(
+            textures::GpuTextureAtlas::fromData(picture(),
+                                                R"(<TextureAtlas name="bench" width="64" height="64">
+                <SubTexture name="Part0" x="0" y="0" width="16" height="8" pX="8" pY="4"/>
+                <SubTexture name="Part1" x="16" y="0" width="8" height="8"/>
+                <SubTexture name="Part2" x="24" y="0" width="12" height="6"/>
+                <SubTexture name="Part3" x="36" y="0" width="6" height="14"/></TextureAtlas>)",
+                                                "bench atlas"));
+
+        auto stage = std::make_shared<platform::Stage>(800, 480);
+        animation::WorldClock clock;
+        std::vector<ArmaturePtr> armatures;
+        int bones = 0, frameEvents = 0;
+        for (int i = 0; i < 200; ++i) {
+            auto armature = factory.buildArmature("Rig" + std::to_string(10 + i % 11));
+            armature->display()->setPosition(20 + (i % 20) * 38, 20 + (i / 20) * 45);
+            armature->display()->setScaleX(i % 2 ? -0.5 : 0.5);
+            armature->display()->setScaleY(0.5);
+            armature->animation().gotoAndPlay("walk");
+            armature->addEventListener("movementFrameEvent",
+                                       [&frameEvents](platform::Event&) { ++frameEvents; });
+            stage->addChild(armature->display());
+            clock.add(armature);
+            bones += static_cast<int>(armature->boneDepthList().size());
+            armatures.push_back(std::move(armature));
+        }
+
+        platform::GpuRenderer renderer(sdl);
+        renderer.renderStage(*stage, {0, 0, 800, 480}); // uploads the picture once
+        const int frames = 600;
+        std::clock_t advance = 0, draw = 0;
+        for (int f = 0; f < frames; ++f) {
+            const std::clock_t t0 = std::clock();
+            clock.advanceTime(1.0 / 60);
+            const std::clock_t t1 = std::clock();
+            renderer.renderStage(*stage, {0, 0, 800, 480});
+            draw += std::clock() - t1;
+            advance += t1 - t0;
+        }
+        const double perFrame = 1000.0 / CLOCKS_PER_SEC / frames;
+        std::printf("%zu armatures, %d bones, %d frames, %d frame events\n", armatures.size(), bones, frames,
+                    frameEvents);
+        std::printf("advance: %.3f ms CPU per frame\n", advance * perFrame);
+        std::printf("draw:    %.3f ms CPU per frame (%d draw calls)\n", draw * perFrame,
+                    renderer.drawCalls());
+        for (auto& a : armatures)
+            a->dispose();
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+    return 0;
+}
