@@ -80,6 +80,15 @@ def ground(kind, seed):
     lo, hi = GROUNDS[kind]
     n = value_noise(seed, 10)
     rgb = ramp(n, lo, hi)
+    # soft light from the upper left and a small tint per tile, so neighbouring cells differ a little
+    r = np.random.default_rng(seed + 55)
+    y = np.arange(TH)[:, None] / TH
+    x = np.arange(TW)[None, :] / TW
+    rgb = rgb * (1.07 - 0.14 * (0.45 * x + 0.55 * y))[..., None]
+    rgb = rgb * (1 + r.uniform(-0.035, 0.035, 3))[None, None, :]
+    if kind in ("GRASSLAND", "MEADOW"):
+        patch = value_noise(seed + 9, 20, octaves=2)
+        rgb = rgb * (1 - 0.10 * (patch > 0.62))[..., None]
     if kind in ("SEA", "DEEPSEA"):
         y = np.arange(TH)[:, None]
         x = np.arange(TW)[None, :]
@@ -136,6 +145,11 @@ def decorate(img, kind, seed):
             s = r.uniform(2, 4)
             c.poly([(x - s, y + s * 0.6), (x - s * 0.4, y - s * 0.7), (x + s, y - s * 0.3), (x + s * 0.8, y + s * 0.6)],
                    (128, 122, 112) if kind == "ROCK" else (200, 204, 212), INK, 0.8)
+    elif kind in ("HILLGRASS", "SNOWHILL"):
+        base = GROUNDS[kind][0]
+        for x, y in spots(3):
+            c.line([(x - 9, y + 2), (x - 4, y - 2), (x + 4, y - 2), (x + 9, y + 2)], shade(base, 0.8), 1.4)
+            c.line([(x - 5, y - 3), (x + 2, y - 3.5)], shade(base, 1.3), 1)
     elif kind == "FORESTFLOOR":
         for x, y in spots(6):
             c.circle(x, y, 1.6, (110, 80, 40))
