@@ -99,3 +99,23 @@ TEST(GpuRenderer, APictureThatCannotBeUploadedDrawsNothingAndIsNotRetried) {
     EXPECT_EQ(canvas.renderer->drawCalls(), 1);
     EXPECT_EQ(canvas.renderer->cachedTextureCount(), 2u); // the failure is remembered
 }
+
+TEST(GpuRenderer, GeometryFarOutsideTheViewPortIsCutToIt) {
+    Canvas canvas;
+    auto stage = std::make_shared<Stage>(800, 480);
+    // A grey veil: 16 px picture scaled a thousand times, and a rotated one reaching far out.
+    auto veil = std::make_shared<Image>(Texture::solid(16, 16, 0x808080ff));
+    veil->setScale(1000);
+    veil->setPosition(-4000, -4000);
+    stage->addChild(veil);
+    auto bar = std::make_shared<Image>(solid(0xff0000ff));
+    bar->setScaleX(5000);
+    bar->setScaleY(10);
+    bar->setPosition(-3000, 200);
+    bar->setRotation(0.01);
+    stage->addChild(bar);
+    canvas.renderer->renderStage(*stage, {0, 0, 800, 480});
+    EXPECT_EQ(canvas.pixel(10, 10), 0x808080u);
+    EXPECT_EQ(canvas.pixel(790, 470), 0x808080u);
+    EXPECT_EQ(canvas.pixel(400, 200 + 40 + 20), 0xff0000u); // the bar, rotated down by 3000*0.01 + 400*0.01
+}
