@@ -4,6 +4,8 @@
 #include "platform/display/Stage.h"
 #include "platform/display/Texture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace platform {
@@ -13,6 +15,9 @@ namespace {
 // Geometry reaching this far past the drawn area is cut to it first: the software renderer
 // overflows on coordinates thousands of pixels out (a veil scaled up a thousand times).
 constexpr float kGuardBand = 512.f;
+// The software renderer maps textures wrongly across very large triangles (a small region
+// magnified many times comes out blank); it gets pieces no longer than this instead.
+constexpr float kSoftwareMaxEdge = 96.f;
 
 SDL_Vertex lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
     auto mix = [t](float x, float y) { return x + (y - x) * t; };
@@ -62,7 +67,34 @@ std::vector<SDL_Vertex> clipToRect(std::vector<SDL_Vertex> poly, float l, float 
 
 } // namespace
 
-GpuRenderer::GpuRenderer(SDL_Renderer* renderer) : _renderer(renderer) {}
+GpuRenderer::GpuRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
+    SDL_RendererInfo info;
+    _splitLarge =
+        renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+void GpuRenderer::emitTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth) {
+    if (_splitLarge && _batchTexture && depth < 12) {
+        auto longest = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+            return std::max(std::abs(p.position.x - q.position.x), std::abs(p.position.y - q.position.y));
+        };
+        if (std::max({longest(a, b), longest(b, c), longest(c, a)}) > kSoftwareMaxEdge) {
+            const SDL_Vertex ab = lerp(a, b, 0.5f), bc = lerp(b, c, 0.5f), ca = lerp(c, a, 0.5f);
+            emitTriangle(a, ab, ca, depth + 1);
+            emitTriangle(ab, b, bc, depth + 1);
+            emitTriangle(ca, bc, c, depth + 1);
+            emitTriangle(ab, bc, ca, depth + 1);
+            return;
+        }
+    }
+    const int first = static_cast<int>(_vertices.size());
+    _vertices.push_back(a);
+    _vertices.push_back(b);
+    _vertices.push_back(c);
+    _indices.push_back(first);
+    _indices.push_back(first + 1);
+    _indices.push_back(first + 2);
+}
 
 GpuRenderer::~GpuRenderer() {
     for (auto& [serial, cached] : _cache)
@@ -149,34 +181,40 @@ void GpuRenderer::drawTriangles(const TextureSource* source, const Vertex* verti
     const float l = _area.x - kGuardBand, t = _area.y - kGuardBand;
     const float r = _area.x + _area.width + kGuardBand, b = _area.y + _area.height + kGuardBand;
     bool needsClip = false;
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
         const SDL_Vertex out{
             {_area.x + v.x * _scaleX, _area.y + v.y * _scaleY}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
         needsClip =
             needsClip || out.position.x < l || out.position.x > r || out.position.y < t || out.position.y > b;
+        if (i == 0) {
+            minX = maxX = out.position.x;
+            minY = maxY = out.position.y;
+        } else {
+            minX = std::min(minX, out.position.x);
+            maxX = std::max(maxX, out.position.x);
+            minY = std::min(minY, out.position.y);
+            maxY = std::max(maxY, out.position.y);
+        }
         _vertices.push_back(out);
     }
-    if (!needsClip) {
+    const bool tooLarge =
+        _splitLarge && _batchTexture && (maxX - minX > kSoftwareMaxEdge || maxY - minY > kSoftwareMaxEdge);
+    if (!needsClip && !tooLarge) {
         for (int i = 0; i < indexCount; ++i)
             _indices.push_back(base + indices[i]);
         return;
     }
-    // Cut every triangle to the drawn area; the pieces are fans of new vertices.
+    // Cut every triangle to the drawn area (and, for the software renderer, into small pieces).
     const float al = static_cast<float>(_area.x), at = static_cast<float>(_area.y);
     const float ar = al + _area.width, ab = at + _area.height;
     for (int i = 0; i + 2 < indexCount; i += 3) {
         std::vector<SDL_Vertex> poly{_vertices[base + indices[i]], _vertices[base + indices[i + 1]],
                                      _vertices[base + indices[i + 2]]};
-        poly = clipToRect(std::move(poly), al, at, ar, ab);
-        if (poly.size() < 3) continue;
-        const int first = static_cast<int>(_vertices.size());
-        _vertices.insert(_vertices.end(), poly.begin(), poly.end());
-        for (int k = 1; k + 1 < static_cast<int>(poly.size()); ++k) {
-            _indices.push_back(first);
-            _indices.push_back(first + k);
-            _indices.push_back(first + k + 1);
-        }
+        if (needsClip) poly = clipToRect(std::move(poly), al, at, ar, ab);
+        for (std::size_t k = 1; k + 1 < poly.size(); ++k)
+            emitTriangle(poly[0], poly[k], poly[k + 1], 0);
     }
 }
 
