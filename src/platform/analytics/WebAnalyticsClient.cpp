@@ -63,7 +63,7 @@ void WebAnalyticsClient::pageView(const std::string& path) {
     if (_poster) {
         if (int failed = _poster->takeFailures(); failed > 0)
             trace("Analytics: " + std::to_string(failed) + " page views could not be sent to " +
-                  _config.endpoint);
+                  HttpPoster::traceableAddress(_config.endpoint));
     }
     nlohmann::ordered_json body = {{"property", _config.propertyId},
                                    {"site", _config.siteAddress},
