@@ -37,6 +37,10 @@ WebAnalyticsClient::WebAnalyticsClient(Config config, Transport transport) : _co
 
 WebAnalyticsClient::~WebAnalyticsClient() = default;
 
+bool WebAnalyticsClient::flush(int timeoutMs) {
+    return !_poster || _poster->flush(timeoutMs);
+}
+
 void WebAnalyticsClient::appendToLog(const std::string& line) {
     if (_config.logFile.empty()) return;
     const long long now = toIntOr(std::floor(Services::clock().wallSeconds()), 0);
