@@ -37,7 +37,12 @@ LocalStore::LocalStore(std::string name, std::filesystem::path folder)
 void LocalStore::open() {
     std::error_code ec;
     if (!std::filesystem::exists(_path, ec)) {
-        if (ec) trace("Cannot look for the saved game " + _path.string() + ": " + ec.message());
+        if (ec) {
+            // Whatever is there stays untouched: a save we cannot see must not be written over.
+            _writable = false;
+            trace("Cannot look for the saved game " + _path.string() + " (" + ec.message() +
+                  "); starting fresh without writing over it in this run");
+        }
         return;
     }
     const RecordLimits limits;
@@ -67,15 +72,37 @@ void LocalStore::open() {
     }
 }
 
-void LocalStore::setAside(const std::string& reason) {
-    _slots = Fields();
+std::filesystem::path LocalStore::asidePath() const {
+    const std::string when = stamp();
     auto aside = _path;
-    aside += ".damaged-" + stamp();
+    aside += ".damaged-" + when;
     std::error_code ec;
     for (int n = 1; std::filesystem::exists(aside, ec) && n < 1000; ++n) {
         aside = _path;
-        aside += ".damaged-" + stamp() + "-" + std::to_string(n);
+        aside += ".damaged-" + when + "-" + std::to_string(n);
     }
+    return aside;
+}
+
+bool LocalStore::keepCopy(const std::string& reason) {
+    const auto aside = asidePath();
+    std::error_code ec;
+    std::filesystem::copy_file(_path, aside, ec);
+    if (ec) {
+        _writable = false;
+        trace("The saved game " + _path.string() + " cannot be used (" + reason + ") nor copied aside (" +
+              ec.message() + "); starting fresh without writing over it in this run");
+        return false;
+    }
+    trace("The saved game " + _path.string() + " cannot be used (" + reason + "); kept a copy as " +
+          aside.string() + " and starting fresh");
+    return true;
+}
+
+void LocalStore::setAside(const std::string& reason) {
+    _slots = Fields();
+    const auto aside = asidePath();
+    std::error_code ec;
     std::filesystem::rename(_path, aside, ec);
     if (ec) {
         std::error_code copyError;
