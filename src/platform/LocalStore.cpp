@@ -1,12 +1,12 @@
 #include "platform/LocalStore.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/Numbers.h"
 #include "platform/RecordText.h"
 #include "platform/Services.h"
 #include "platform/Trace.h"
 #include "platform/UserDataDir.h"
 
-#include <cmath>
 #include <ctime>
 #include <system_error>
 
@@ -17,8 +17,8 @@ constexpr int kFormatVersion = 1;
 
 // "20261230-021500" in UTC, from the injectable wall clock.
 std::string stamp() {
-    const double seconds = Services::clock().wallSeconds();
-    std::time_t t = std::isfinite(seconds) ? static_cast<std::time_t>(seconds) : 0;
+    // A clock gone wild (non-finite or out of range) names the copy after the epoch instead.
+    std::time_t t = static_cast<std::time_t>(toIntOr(Services::clock().wallSeconds(), 0));
     std::tm tm{};
     gmtime_r(&t, &tm);
     char buffer[32];
