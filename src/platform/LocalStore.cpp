@@ -46,13 +46,8 @@ void LocalStore::open() {
         return;
     }
     const RecordLimits limits;
-    const auto size = std::filesystem::file_size(_path, ec);
-    if (!ec && size > limits.maxBytes) {
-        setAside("it is larger than " + std::to_string(limits.maxBytes) + " bytes");
-        return;
-    }
     std::string error;
-    auto content = AtomicFile::read(_path, &error);
+    auto content = AtomicFile::read(_path, &error, limits.maxBytes);
     if (!content) {
         setAside(error);
         return;
