@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <csignal>
 #include <cstdio>
@@ -229,6 +230,23 @@ TEST(CrashReporter, PostsOnlyWhenAnEndpointIsSet) {
     TraceCapture traces;
     EXPECT_FALSE(reporter.report("lost", "test").empty());
     EXPECT_TRUE(traces.contains("Cannot post the crash report to http://127.0.0.1:9/crash"));
+    fs::remove_all(dir);
+}
+
+// The error's text may quote bytes that are not UTF-8: the report is still written, as valid JSON.
+TEST(CrashReporter, ReportsAnErrorWhoseTextIsNotUtf8) {
+    const auto dir = freshDir("utf8");
+    CrashReporter::Settings settings;
+    settings.folder = dir;
+    CrashReporter reporter(settings);
+    TraceCapture traces;
+    fs::path file;
+    ASSERT_NO_THROW(file = reporter.report("cannot open caf\xe9.csv", "frame"));
+    ASSERT_FALSE(file.empty());
+    std::ifstream in(file);
+    const auto report = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(report.is_discarded());
+    EXPECT_EQ(report["message"].get<std::string>().rfind("cannot open caf", 0), 0u);
     fs::remove_all(dir);
 }
 
