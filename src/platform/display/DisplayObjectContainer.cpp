@@ -108,7 +108,10 @@ DisplayObjectPtr DisplayObjectContainer::hitTest(const Point& local) {
     const auto children = _children;
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         const auto& child = *it;
-        const Point inChild = child->transformationMatrix().inverted().transformPoint(local);
+        const Matrix& m = child->transformationMatrix();
+        // A flat child covers no area; its matrix has no inverse to map the point with.
+        if (m.a * m.d - m.b * m.c == 0) continue;
+        const Point inChild = m.inverted().transformPoint(local);
         if (auto hit = child->hitTest(inChild)) return hit;
     }
     return nullptr;

@@ -106,6 +106,9 @@ TEST(DisplayObject, HitTestRespectsVisibleAndTouchableButNotAlpha) {
     EXPECT_EQ(root->hitTest({10, 10}), above);
     above->setAlpha(0);
     EXPECT_EQ(root->hitTest({10, 10}), above);
+    above->setScaleX(0); // squashed flat (a pop-up scaling in from nothing) it covers no area
+    EXPECT_EQ(root->hitTest({10, 10}), below);
+    above->setScaleX(1);
     above->setTouchable(false);
     EXPECT_EQ(root->hitTest({10, 10}), below);
     below->setVisible(false);
