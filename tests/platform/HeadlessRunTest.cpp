@@ -129,6 +129,22 @@ TEST(HeadlessRun, AnErrorEscapingAFrameIsReportedAndTheGameGoesOn) {
     fs::remove_all(dir);
 }
 
+TEST(HeadlessRun, AFailingTweenCallbackDoesNotCostTheGameItsFrame) {
+    Tweener::reset();
+    Application app(headless());
+    ASSERT_TRUE(app.ok()) << app.error();
+    auto ticker = std::make_shared<Ticker>();
+    app.frameClock().add(ticker);
+    Tweener::instance().delayedCall(0, [] { throw std::runtime_error("boom in a tween"); });
+    LaunchOptions script;
+    script.frames = 3;
+    TraceCapture traces;
+    EXPECT_EQ(app.run(script), 0);
+    EXPECT_TRUE(traces.contains("boom in a tween"));
+    EXPECT_EQ(ticker->frames, 3);
+    Tweener::reset();
+}
+
 TEST(HeadlessRun, ClosingTheWindowDeactivatesFirstThenQuits) {
     WindowEvents::reset();
     Application app(headless());
