@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace platform {
 
@@ -194,6 +195,15 @@ void Tweener::advanceTime(double seconds) {
             item->call();
             continue;
         }
+        // A tween whose callback or setter throws is dropped, so it cannot fail again every frame
+        // and hold up the tweens after it.
+        struct DropOnThrow {
+            TweenHandle::State& state;
+            int pending = std::uncaught_exceptions();
+            ~DropOnThrow() {
+                if (std::uncaught_exceptions() > pending) state.done = true;
+            }
+        } dropOnThrow{*item};
         if (!item->started) {
             item->started = true;
             item->from.clear();
