@@ -1,5 +1,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 
+#include "platform/Trace.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -15,6 +17,13 @@ DisplayObjectPtr DisplayObjectContainer::addChild(DisplayObjectPtr child) {
 
 DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int index) {
     if (!child || child.get() == this) return child;
+    // An ancestor added below itself would make the tree a loop that drawing never leaves.
+    for (const DisplayObject* node = parent(); node; node = node->parent())
+        if (node == child.get()) {
+            trace("DisplayObjectContainer: \"" + child->name() +
+                  "\" cannot be a child of its own descendant");
+            return child;
+        }
     if (child->_parent == this) {
         setChildIndex(child.get(), std::min(index, numChildren() - 1));
         return child;
