@@ -129,6 +129,11 @@ std::string CrashReporter::buildReport(const std::string& message, const std::st
 }
 
 std::filesystem::path CrashReporter::report(const std::string& message, const std::string& where) {
+    if (_count >= kMaxReports || !_reported.insert(where + '\n' + message).second) {
+        if (++_repeats == 1)
+            trace("Crash reported again (" + where + "): " + message + "; repeats are not written");
+        return {};
+    }
     const std::string body = buildReport(message, where);
     ++_count;
     trace("Crash reported (" + where + "): " + message);

@@ -266,6 +266,26 @@ TEST(CrashReporter, ReportsAnErrorWhoseTextIsNotUtf8) {
     fs::remove_all(dir);
 }
 
+// An error raised every frame must not write a file (or post) every frame.
+TEST(CrashReporter, WritesARepeatedErrorOnceAndAtMostAFixedNumberOfReports) {
+    const auto dir = freshDir("repeats");
+    CrashReporter::Settings settings;
+    settings.folder = dir;
+    CrashReporter reporter(settings);
+    TraceCapture traces;
+    EXPECT_FALSE(reporter.report("boom", "frame").empty());
+    EXPECT_TRUE(reporter.report("boom", "frame").empty());
+    EXPECT_FALSE(reporter.report("boom", "input").empty()); // another place is another error
+    EXPECT_EQ(reporter.reportCount(), 2);
+    EXPECT_EQ(reporter.repeatCount(), 1);
+    for (int i = 0; i < 2 * CrashReporter::kMaxReports; ++i)
+        reporter.report("boom " + std::to_string(i), "frame");
+    EXPECT_EQ(reporter.reportCount(), CrashReporter::kMaxReports);
+    const auto files = std::distance(fs::directory_iterator(dir), fs::directory_iterator{});
+    EXPECT_EQ(files, CrashReporter::kMaxReports);
+    fs::remove_all(dir);
+}
+
 TEST(CrashReporterDeathTest, AFatalSignalWritesAReportBeforeTheProcessEnds) {
     // The child runs this test again from the start, so the folder has a fixed name.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
