@@ -3,6 +3,7 @@
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Trace.h"
+#include "platform/net/HttpPoster.h"
 
 #include <SDL.h>
 #include <curl/curl.h>
@@ -146,7 +147,7 @@ std::filesystem::path CrashReporter::report(const std::string& message, const st
     std::filesystem::path written = out ? file : std::filesystem::path{};
     if (written.empty()) trace("Cannot write the crash report " + file.string());
     if (!_settings.endpoint.empty() && !post(body))
-        trace("Cannot post the crash report to " + _settings.endpoint);
+        trace("Cannot post the crash report to " + HttpPoster::traceableAddress(_settings.endpoint));
     return written;
 }
 

@@ -241,11 +241,14 @@ TEST(CrashReporter, PostsOnlyWhenAnEndpointIsSet) {
     const auto dir = freshDir("post");
     CrashReporter::Settings settings;
     settings.folder = dir;
-    settings.endpoint = "http://127.0.0.1:9/crash"; // nothing listens there
+    settings.endpoint = "http://user:secret@127.0.0.1:9/crash?key=k3y"; // nothing listens there
     CrashReporter reporter(settings);
     TraceCapture traces;
     EXPECT_FALSE(reporter.report("lost", "test").empty());
-    EXPECT_TRUE(traces.contains("Cannot post the crash report to http://127.0.0.1:9/crash"));
+    EXPECT_TRUE(traces.contains("Cannot post the crash report to http://127.0.0.1:9"));
+    // The address's credentials, path and query may hold a key: they stay out of the log.
+    EXPECT_FALSE(traces.contains("secret"));
+    EXPECT_FALSE(traces.contains("k3y"));
     fs::remove_all(dir);
 }
 
