@@ -176,3 +176,22 @@ TEST(TextField, DrawsOneTintedQuadPerGlyphAndTracesAMissingFont) {
     EXPECT_EQ(field.getBounds(nullptr), (Rectangle{10, 0, 29, 12}));
     FontRegistry::reset();
 }
+
+// The laid-out glyphs point into the font: a font dropped and replaced under its name (which may
+// reuse the old one's memory) must be laid out anew, never read through the stale glyphs.
+TEST(TextField, AFontReplacedUnderItsNameIsLaidOutAnew) {
+    FontRegistry::reset();
+    FontRegistry::registerFont("Tiny", tinyFont());
+    TextField field(0, 0, "aa", "Tiny", 10);
+    EXPECT_EQ(field.layout().width, 20);
+    FontRegistry::reset();
+    auto p = page();
+    FontRegistry::registerFont(
+        "Tiny",
+        BitmapFont::parse("info face=Wide size=10\ncommon lineHeight=12 base=9\npage id=0 file=w.png\n"
+                          "char id=97 x=0 y=0 width=8 height=9 xoffset=0 yoffset=0 xadvance=30 page=0\n",
+                          "wide.fnt", [p](const std::string&) { return p; }));
+    EXPECT_EQ(field.layout().width, 60);
+    EXPECT_EQ(field.layout().glyphs.at(1).area.x, 30);
+    FontRegistry::reset();
+}
