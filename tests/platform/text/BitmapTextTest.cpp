@@ -92,6 +92,16 @@ TEST(BitmapFont, BrokenDescriptionsAreTracedWithTheirPath) {
     auto pageless = BitmapFont::parse(kXmlFont, "tiny.xml", [](const std::string&) { return nullptr; });
     ASSERT_TRUE(pageless); // glyphs without a page still measure
     EXPECT_TRUE(traces.contains("tiny.png"));
+    // Damaged numbers leave the glyph or kerning out instead of making a bad cast.
+    auto damaged = BitmapFont::parse("info size=10\ncommon lineHeight=12\n"
+                                     "char id=nan xadvance=5\nchar id=1e30 xadvance=5\n"
+                                     "char id=-3 xadvance=5\nchar id=66 page=1e30 xadvance=7\n"
+                                     "kerning first=inf second=66 amount=1\n",
+                                     "damaged.fnt", nullptr);
+    ASSERT_TRUE(damaged);
+    EXPECT_EQ(damaged->glyphCount(), 1u);
+    EXPECT_EQ(damaged->glyph(U'B')->xAdvance, 7);
+    EXPECT_EQ(damaged->glyph(U'B')->texture, nullptr);
 }
 
 TEST(TextLayout, WrapsAtBlanksAndBreaksLongWords) {
