@@ -182,6 +182,22 @@ bool createHelper(const std::string& cls, const std::vector<std::pair<std::strin
         f.bothGaps = [raw = l.get()](double g) { raw->setGap(g); };
         return readLayoutParams(cls, params, f, error);
     }
+    if (cls == "WaterfallLayout") {
+        auto l = std::make_shared<WaterfallLayout>();
+        out.layout = l;
+        LayoutFields f{{{"horizontalGap", &l->horizontalGap},
+                        {"verticalGap", &l->verticalGap},
+                        {"requestedColumnCount", &l->requestedColumnCount}},
+                       &l->paddingTop,
+                       &l->paddingRight,
+                       &l->paddingBottom,
+                       &l->paddingLeft,
+                       &l->horizontalAlign,
+                       nullptr,
+                       nullptr};
+        f.bothGaps = [raw = l.get()](double g) { raw->setGap(g); };
+        return readLayoutParams(cls, params, f, error);
+    }
     if (cls == "AnchorLayoutData") {
         auto d = std::make_shared<AnchorLayoutData>();
         out.layoutData = d;
@@ -221,9 +237,9 @@ bool createHelper(const std::string& cls, const std::vector<std::pair<std::strin
 
 const std::vector<std::string>& helperClasses() {
     static const std::vector<std::string> names = {
-        "AnchorLayout",       "HorizontalLayout", "VerticalLayout",   "TiledRowsLayout",
-        "TiledColumnsLayout", "FlowLayout",       "AnchorLayoutData", "HorizontalLayoutData",
-        "VerticalLayoutData", "Rectangle"};
+        "AnchorLayout",         "HorizontalLayout",   "VerticalLayout",  "TiledRowsLayout",
+        "TiledColumnsLayout",   "FlowLayout",         "WaterfallLayout", "AnchorLayoutData",
+        "HorizontalLayoutData", "VerticalLayoutData", "Rectangle"};
     return names;
 }
 

@@ -121,4 +121,19 @@ public:
     void apply(LayoutGroup& group, double width, double height) override;
 };
 
+// Columns as wide as the widest child, each child added to the column that is shortest so far
+// (the leftmost of equals). The number of columns is `requestedColumnCount` when above 0, else as
+// many as fit across the box (one when the box has no width); the block of columns is aligned
+// across the box.
+class WaterfallLayout : public Layout {
+public:
+    double horizontalGap = 0, verticalGap = 0;
+    double paddingTop = 0, paddingRight = 0, paddingBottom = 0, paddingLeft = 0;
+    HorizontalAlign horizontalAlign = HorizontalAlign::LEFT;
+    double requestedColumnCount = 0;
+    void setPadding(double all) { paddingTop = paddingRight = paddingBottom = paddingLeft = all; }
+    void setGap(double both) { horizontalGap = verticalGap = both; }
+    void apply(LayoutGroup& group, double width, double height) override;
+};
+
 } // namespace platform

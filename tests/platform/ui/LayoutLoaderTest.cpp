@@ -95,9 +95,9 @@ TEST(LayoutLoader, BuildsKindsParamsChildrenAndNames) {
 
 TEST(LayoutLoader, ClassesComeOnlyFromTheFixedList) {
     const auto& names = LayoutLoader::classNames();
-    for (const char* kind :
-         {"Image", "TextField", "LayoutGroup", "ContainerButton", "Button", "Scale9Image", "Scale3Image",
-          "List", "AnchorLayout", "HorizontalLayout", "VerticalLayout", "AnchorLayoutData"})
+    for (const char* kind : {"Image", "TextField", "LayoutGroup", "ContainerButton", "Button", "Scale9Image",
+                             "Scale3Image", "List", "AnchorLayout", "HorizontalLayout", "VerticalLayout",
+                             "WaterfallLayout", "AnchorLayoutData"})
         EXPECT_NE(std::find(names.begin(), names.end(), kind), names.end()) << kind;
     TraceCapture traces;
     LayoutLoader loader(fixtureTextures());
@@ -105,14 +105,14 @@ TEST(LayoutLoader, ClassesComeOnlyFromTheFixedList) {
     auto view = loader.build(R"({"layout": {"cls": "Sprite", "children": [
         {"cls": "platform::Quad"}, {"cls": "Stage"}, {"params": {}}, 7,
         {"cls": "Image", "constructorParams": []},
-        {"cls": "LayoutGroup", "params": {"layout": {"cls": "WaterfallLayout"}}}]}})",
+        {"cls": "LayoutGroup", "params": {"layout": {"cls": "CircleLayout"}}}]}})",
                              "inline.json");
     ASSERT_EQ(view->numChildren(), 1); // only the layout group, without its layout
     EXPECT_EQ(std::dynamic_pointer_cast<LayoutGroup>(view->getChildAt(0))->layout(), nullptr);
     EXPECT_TRUE(traces.contains("unknown class \"platform::Quad\""));
     EXPECT_TRUE(traces.contains("unknown class \"Stage\""));
     EXPECT_TRUE(traces.contains("needs a texture"));
-    EXPECT_TRUE(traces.contains("unknown class \"WaterfallLayout\""));
+    EXPECT_TRUE(traces.contains("unknown class \"CircleLayout\""));
 }
 
 TEST(LayoutLoader, TextThatIsNoLayoutGivesAnEmptyView) {
