@@ -80,6 +80,18 @@ public:
     VerticalLayout() : LinearLayout(false) {}
 };
 
+// The spinner layouts repeat their items endlessly as a list scrolls; a group never scrolls, so
+// there they show each child once, in a row or a column like the layouts above.
+class HorizontalSpinnerLayout : public LinearLayout {
+public:
+    HorizontalSpinnerLayout() : LinearLayout(true) {}
+};
+
+class VerticalSpinnerLayout : public LinearLayout {
+public:
+    VerticalSpinnerLayout() : LinearLayout(false) {}
+};
+
 // Equal tiles, each the size of the largest child, filled row by row and wrapped at the box's
 // width (tiled rows), or column by column and wrapped at its height (tiled columns). Each child is
 // centred in its tile.

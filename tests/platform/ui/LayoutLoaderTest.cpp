@@ -115,6 +115,26 @@ TEST(LayoutLoader, ClassesComeOnlyFromTheFixedList) {
     EXPECT_TRUE(traces.contains("unknown class \"CircleLayout\""));
 }
 
+// In a group, which never scrolls, a spinner layout shows each child once, in a row or a column.
+TEST(LayoutLoader, SpinnerLayoutsPlaceEachChildOnceInAGroup) {
+    const struct {
+        const char* cls;
+        Point second;
+    } cases[] = {{"VerticalSpinnerLayout", {0, 13}}, {"HorizontalSpinnerLayout", {13, 0}}};
+    for (const auto& c : cases) {
+        TraceCapture traces;
+        LayoutLoader loader(fixtureTextures());
+        auto view = loader.build(std::string(R"({"layout": {"cls": "LayoutGroup", "params": {"layout":
+            {"cls": ")") + c.cls + R"(", "params": {"gap": 3}}}, "children": [
+            {"cls": "Quad", "constructorParams": [{"value": 10}, {"value": 10}]},
+            {"cls": "Quad", "constructorParams": [{"value": 10}, {"value": 10}]}]}})",
+                                 "spinner.json");
+        EXPECT_TRUE(traces.lines().empty()) << c.cls;
+        ASSERT_EQ(view->numChildren(), 2) << c.cls;
+        EXPECT_EQ((Point{view->getChildAt(1)->x(), view->getChildAt(1)->y()}), c.second) << c.cls;
+    }
+}
+
 TEST(LayoutLoader, TextThatIsNoLayoutGivesAnEmptyView) {
     LayoutLoader loader(fixtureTextures());
     for (const char* text : {"", "{", "[1, 2]", R"({"setting": {}})"}) {
