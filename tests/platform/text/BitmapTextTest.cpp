@@ -133,6 +133,19 @@ TEST(TextLayout, WrapsAtBlanksAndBreaksLongWords) {
     }
 }
 
+// "i" 2, blank 2, "W" 9 in a box of 10: after "ii i" the "W" moves "iW" (11) to a new line,
+// which must break again rather than stick out of the box.
+TEST(TextLayout, ACarriedOverWordThatStillDoesNotFitBreaksAgain) {
+    auto font = BitmapFont::parse("info size=10\ncommon lineHeight=12\n"
+                                  "char id=105 xadvance=2\nchar id=32 xadvance=2\nchar id=87 xadvance=9\n",
+                                  "narrow.fnt", nullptr);
+    ASSERT_TRUE(font);
+    TextFormat f;
+    f.hAlign = HAlign::LEFT;
+    const auto result = layoutText(*font, "ii iW", f, 10, 0);
+    EXPECT_EQ(result.lineWidths, (std::vector<double>{4, 2, 9}));
+}
+
 TEST(TextLayout, AlignsLinesAndScalesWithTheSize) {
     auto font = tinyFont();
     TextFormat f;
