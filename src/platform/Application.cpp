@@ -18,8 +18,13 @@
 
 namespace platform {
 
+static_assert(KeyCode::RIGHT == SDLK_RIGHT && KeyCode::LEFT == SDLK_LEFT && KeyCode::DOWN == SDLK_DOWN &&
+              KeyCode::UP == SDLK_UP && KeyCode::W == SDLK_w && KeyCode::A == SDLK_a && KeyCode::S == SDLK_s &&
+              KeyCode::D == SDLK_d);
+
 namespace {
-constexpr int kUntilStateFrameLimit = 3600;
+// A headless run, or one waiting for a state, ends after this many frames unless told otherwise.
+constexpr int kDefaultFrameLimit = 3600;
 
 void setDefaultEnv(const char* name, const char* value) {
     SDL_setenv(name, value, 0); // a value the user gave wins
@@ -48,7 +53,8 @@ Application::Application(Config config) : _config(std::move(config)) {
         return;
     }
     _sdlStarted = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) trace(std::string("No sound: ") + SDL_GetError());
+    _audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!_audioStarted) trace(std::string("No sound: ") + SDL_GetError());
 
     Uint32 windowFlags = SDL_WINDOW_SHOWN;
     if (!_config.headless) {
@@ -96,7 +102,10 @@ Application::~Application() {
     // The tree may hold listeners into objects that go away with the application's owner.
     _stage->removeChildren();
     _root.reset();
-    if (_sdlStarted) SDL_Quit();
+    // Subsystems are counted, so another application alive in this process keeps its own.
+    if (_audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (_sdlStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    if (_sdlStarted && SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     if (_stepClock) Services::reset();
 }
 
@@ -271,7 +280,7 @@ int Application::run(const LaunchOptions& script) {
     _pendingTaps = script.taps;
     const bool waitsForCondition = static_cast<bool>(_stopCondition);
     std::optional<int> limit = script.frames;
-    if (waitsForCondition && !limit) limit = kUntilStateFrameLimit;
+    if ((waitsForCondition || _stepClock) && !limit) limit = kDefaultFrameLimit;
     const double frameMs = 1000.0 / _config.framesPerSecond;
     bool conditionMet = false;
     while (!_quit) {

@@ -63,7 +63,8 @@ public:
     // Checked after every frame; the run stops when it answers true.
     void setStopCondition(std::function<bool()> condition) { _stopCondition = std::move(condition); }
 
-    // Runs frames until the window closes or the script's frames are done. Returns the process exit
+    // Runs frames until the window closes or the script's frames are done (a headless run or one
+    // with a stop condition: at most 3600 frames unless the script says). Returns the process exit
     // code: 0, or 3 when a stop condition was given and never met.
     int run(const LaunchOptions& script);
     // Runs exactly one frame (events, tweens, frame clients, drawing).
@@ -103,6 +104,7 @@ private:
     bool _active = true;
     bool _quit = false;
     bool _sdlStarted = false;
+    bool _audioStarted = false;
 };
 
 } // namespace platform

@@ -10,20 +10,20 @@ GpuRenderer::GpuRenderer(SDL_Renderer* renderer) : _renderer(renderer) {}
 
 GpuRenderer::~GpuRenderer() {
     for (auto& [serial, cached] : _cache)
-        SDL_DestroyTexture(cached.texture);
+        if (cached.texture) SDL_DestroyTexture(cached.texture);
 }
 
 void GpuRenderer::forgetTextures() {
     flush();
     for (auto& [serial, cached] : _cache)
-        SDL_DestroyTexture(cached.texture);
+        if (cached.texture) SDL_DestroyTexture(cached.texture);
     _cache.clear();
 }
 
 void GpuRenderer::purgeFreedSources() {
     for (auto it = _cache.begin(); it != _cache.end();) {
         if (it->second.life.expired()) {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = _cache.erase(it);
         } else {
             ++it;
@@ -33,19 +33,23 @@ void GpuRenderer::purgeFreedSources() {
 
 SDL_Texture* GpuRenderer::textureFor(const TextureSource& source) {
     auto it = _cache.find(source.serial());
+    // A picture that could not be uploaded is not tried again until its pixels change.
     if (it != _cache.end() && it->second.version == source.version()) return it->second.texture;
     if (it == _cache.end()) {
-        SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                 source.width(), source.height());
-        if (!texture) {
-            trace("Cannot upload the texture " + source.name() + ": " + SDL_GetError());
-            return nullptr;
+        SDL_Texture* texture = nullptr;
+        if (source.width() > 0 && source.height() > 0) {
+            texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                        source.width(), source.height());
+            if (!texture) trace("Cannot upload the texture " + source.name() + ": " + SDL_GetError());
         }
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        }
         it = _cache.emplace(source.serial(), Cached{texture, source.serial(), 0, source.lifetime()}).first;
     }
-    SDL_UpdateTexture(it->second.texture, nullptr, source.pixels().data(), source.width() * 4);
+    if (it->second.texture)
+        SDL_UpdateTexture(it->second.texture, nullptr, source.pixels().data(), source.width() * 4);
     it->second.version = source.version();
     return it->second.texture;
 }

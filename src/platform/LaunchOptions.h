@@ -16,7 +16,8 @@ struct ScriptedTap {
 };
 
 // The command line:
-//   --headless              no display: dummy video and audio, software renderer, fixed frame steps
+//   --headless              no display: dummy video and audio, software renderer, fixed frame steps;
+//                           stops after 3600 frames unless --frames says otherwise
 //   --frames N              stop after N frames
 //   --until-state NAME      stop once the state NAME is current (at most --frames, else 3600 frames)
 //   --tap FRAME:X,Y         tap the stage at (X, Y) on frame FRAME (the first frame is 1); repeatable

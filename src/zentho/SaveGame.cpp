@@ -11,15 +11,13 @@ void SaveGame::save(const platform::Value& object) {
     _store.flush();
 }
 
-std::optional<platform::Value> SaveGame::load() const {
+const platform::Value* SaveGame::load() const {
     const platform::Value* value = _store.get(SLOT);
-    if (!value || value->isNull()) return std::nullopt;
-    return *value;
+    return value && !value->isNull() ? value : nullptr;
 }
 
 bool SaveGame::isFirstTime() const {
-    const platform::Value* value = _store.get(SLOT);
-    return !value || value->isNull();
+    return load() == nullptr;
 }
 
 } // namespace zentho

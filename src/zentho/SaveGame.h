@@ -4,7 +4,6 @@
 #include "platform/RecordValue.h"
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 namespace zentho {
@@ -20,8 +19,8 @@ public:
 
     // Puts the object into the slot and flushes the store at once; a failed flush is only traced.
     void save(const platform::Value& object);
-    // The slot's value; none while the slot is empty or null.
-    std::optional<platform::Value> load() const;
+    // The slot's value; null while the slot is empty or holds null. Valid until the next save.
+    const platform::Value* load() const;
     bool isFirstTime() const;
 
     const std::string& name() const { return _store.name(); }

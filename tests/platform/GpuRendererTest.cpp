@@ -81,3 +81,21 @@ TEST(GpuRenderer, DrawsTheStageIntoTheViewPortWithItsColourAndBlackBars) {
     EXPECT_EQ(canvas.pixel(450, 300), 0x202020u); // stage colour
     EXPECT_EQ(canvas.pixel(650, 300), 0x000000u);
 }
+
+TEST(GpuRenderer, APictureThatCannotBeUploadedDrawsNothingAndIsNotRetried) {
+    Canvas canvas;
+    auto stage = std::make_shared<Stage>(800, 480);
+    auto empty = std::make_shared<Image>(
+        Texture::fromSource(std::make_shared<TextureSource>(0, 0, std::vector<std::uint8_t>{})));
+    empty->setScale(10);
+    stage->addChild(empty);
+    auto red = std::make_shared<Image>(solid(0xff0000ff));
+    red->setPosition(10, 10);
+    red->setScale(10);
+    stage->addChild(red);
+    for (int frame = 0; frame < 2; ++frame)
+        canvas.renderer->renderStage(*stage, {0, 0, 800, 480});
+    EXPECT_EQ(canvas.pixel(20, 20), 0xff0000u);
+    EXPECT_EQ(canvas.renderer->drawCalls(), 1);
+    EXPECT_EQ(canvas.renderer->cachedTextureCount(), 2u); // the failure is remembered
+}

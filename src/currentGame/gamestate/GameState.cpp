@@ -18,29 +18,25 @@ std::function<void(const settings::Settings&)>& settingsHook() {
     return hook;
 }
 
-void traceAt(const std::string& message, std::source_location where = std::source_location::current()) {
-    std::string file = where.file_name();
-    if (auto slash = file.find_last_of('/'); slash != std::string::npos) file.erase(0, slash + 1);
-    platform::trace(message + " [" + file + ":" + std::to_string(where.line()) + "]");
-}
-
 const std::string& textOf(const Value& value) {
     if (const auto* text = value.asText()) return *text;
     throw RecordReadError(std::string("expected a text, found ") + platform::kindName(value.kind()));
 }
 
 // Takes one stored value through its codec; a value of the wrong kind keeps the previous one.
-template <class F> void take(const platform::Fields& object, const char* key, F& target) {
+// Returns the reason when it was refused.
+template <class F>
+std::optional<std::string> take(const platform::Fields& object, const char* key, F& target) {
     const Value* value = object.find(key);
-    if (!value) return;
+    if (!value) return std::nullopt;
     try {
         F fresh{};
         RecordCodec<F>::decode(*value, fresh);
         target = std::move(fresh);
     } catch (const RecordReadError& e) {
-        traceAt(std::string("Saved game value \"") + key +
-                "\" ignored, the previous value is kept: " + e.what());
+        return e.what();
     }
+    return std::nullopt;
 }
 
 BattleInProgress battleFrom(const Value& value) {
@@ -66,6 +62,14 @@ GameState::GameState() {
 
 std::shared_ptr<zentho::gamestate::IGameState> GameState::createFresh() const {
     return std::make_shared<GameState>();
+}
+
+void GameState::traceDamage(const std::string& message, const std::string& reason,
+                            std::source_location where) const {
+    std::string file = where.file_name();
+    if (auto slash = file.find_last_of('/'); slash != std::string::npos) file.erase(0, slash + 1);
+    platform::trace(message + " in " + _source + " (" + reason + ") [" + file + ":" +
+                    std::to_string(where.line()) + "]");
 }
 
 void GameState::setOnSettingsRead(std::function<void(const settings::Settings&)> hook) {
@@ -126,8 +130,9 @@ void GameState::fromObject(const Value& object) {
     else if (const auto* map = object.asMap())
         fields = &map->entries;
     if (!fields) {
-        traceAt(std::string("The saved game holds a ") + platform::kindName(object.kind()) +
-                " instead of a record; nothing was taken from it");
+        traceDamage("Nothing taken from the saved game",
+                    std::string("its payload is of kind ") + platform::kindName(object.kind()) +
+                        " instead of a record; the values in memory stay");
         return;
     }
     takePlainValues(*fields);
@@ -137,47 +142,49 @@ void GameState::fromObject(const Value& object) {
 }
 
 void GameState::takePlainValues(const platform::Fields& object) {
-    take(object, "maxScore", _maxScore);
-    take(object, "coins", _coins);
-    take(object, "market", _market);
-    take(object, "firstPlay", _firstPlay);
-    take(object, "team", _team);
-    take(object, "playSessions", _playSessions);
-    take(object, "adsEnabled", _adsEnabled);
-    take(object, "alreadyRated", alreadyRated);
-    take(object, "initialSessionDate", initialSessionDate);
+    std::vector<std::pair<const char*, std::string>> refused;
+    auto takeKey = [&](const char* key, auto& target) {
+        if (auto reason = take(object, key, target)) refused.emplace_back(key, std::move(*reason));
+    };
+    takeKey("maxScore", _maxScore);
+    takeKey("coins", _coins);
+    takeKey("market", _market);
+    takeKey("firstPlay", _firstPlay);
+    takeKey("team", _team);
+    takeKey("playSessions", _playSessions);
+    takeKey("adsEnabled", _adsEnabled);
+    takeKey("alreadyRated", alreadyRated);
+    takeKey("initialSessionDate", initialSessionDate);
     if (const Value* v = object.find("currentScenario")) {
         if (const auto* id = v->asText())
             set_currentScenario(*id);
         else
-            traceAt(std::string(
-                        "Saved game value \"currentScenario\" ignored, the previous value is kept: expected "
-                        "a text, found ") +
-                    platform::kindName(v->kind()));
+            refused.emplace_back("currentScenario",
+                                 std::string("expected a text, found ") + platform::kindName(v->kind()));
     }
-    take(object, "hasLegacyIdleInfo", hasLegacyIdleInfo);
-    take(object, "processLegacySavegame", processLegacySavegame);
+    takeKey("hasLegacyIdleInfo", hasLegacyIdleInfo);
+    takeKey("processLegacySavegame", processLegacySavegame);
     if (const Value* v = object.find("battleInProgress")) {
         try {
             battleInProgress = v->isNull() ? std::nullopt : std::optional(battleFrom(*v));
         } catch (const RecordReadError& e) {
-            traceAt(
-                std::string("Saved game value \"battleInProgress\" ignored, the previous value is kept: ") +
-                e.what());
+            refused.emplace_back("battleInProgress", e.what());
         }
     }
-    take(object, "invadingFromScenario", invadingFromScenario);
-    take(object, "unlockedScenarios", unlockedScenarios);
-    take(object, "premiumCoins", premiumCoins);
-    take(object, "onGoingTutorial", onGoingTutorial);
-    take(object, "timeNextDiamondRefillAvailable", timeNextDiamondRefillAvailable);
+    takeKey("invadingFromScenario", invadingFromScenario);
+    takeKey("unlockedScenarios", unlockedScenarios);
+    takeKey("premiumCoins", premiumCoins);
+    takeKey("onGoingTutorial", onGoingTutorial);
+    takeKey("timeNextDiamondRefillAvailable", timeNextDiamondRefillAvailable);
+    for (const auto& [key, reason] : refused)
+        traceDamage(std::string("Saved value \"") + key + "\" ignored, the previous value is kept,", reason);
 }
 
 void GameState::readSettings(const Value& text) {
     try {
         _settings = platform::unserialize<settings::Settings>(textOf(text));
     } catch (const RecordReadError& e) {
-        traceAt(std::string("Cannot Unserialize settings: ") + e.what());
+        traceDamage("Cannot Unserialize settings", std::string(e.what()) + "; the previous settings stay");
         return;
     }
     if (settingsHook()) settingsHook()(_settings);
@@ -187,7 +194,8 @@ void GameState::readScenarios(const Value& text) {
     try {
         scenariosIdleInfo = platform::unserialize<ScenarioRecords>(textOf(text));
     } catch (const RecordReadError& e) {
-        traceAt(std::string("Cannot Unserialize ScenariosIdleInfo: ") + e.what());
+        traceDamage("Cannot Unserialize ScenariosIdleInfo",
+                    std::string(e.what()) + "; the previous member records stay");
     }
 }
 
@@ -196,7 +204,8 @@ void GameState::readLegacy(const Value& text) {
     try {
         legacy = platform::unserialize<MemberRecords>(textOf(text));
     } catch (const RecordReadError& e) {
-        traceAt(std::string("Cannot Unserialize Legacy idleInfo: ") + e.what());
+        traceDamage("Cannot Unserialize Legacy idleInfo",
+                    std::string(e.what()) + "; it is tried again next time");
         return;
     }
     if (!legacy.empty()) scenariosIdleInfo.insert_or_assign(_currentScenario, std::move(legacy));

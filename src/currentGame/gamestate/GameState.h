@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ public:
     void fromObject(const platform::Value& object) override;
     void reset() override {}
     std::shared_ptr<zentho::gamestate::IGameState> createFresh() const override;
+    void setSourceName(const std::string& name) override { _source = name; }
 
     // Ask for the settings at each use: every re-read of the store replaces them.
     settings::Settings& get_settings() { return _settings; }
@@ -83,6 +85,8 @@ public:
     static void setOnSettingsRead(std::function<void(const settings::Settings&)> hook);
 
 private:
+    void traceDamage(const std::string& message, const std::string& reason,
+                     std::source_location where = std::source_location::current()) const;
     void takePlainValues(const platform::Fields& object);
     void readSettings(const platform::Value& text);
     void readScenarios(const platform::Value& text);
@@ -97,6 +101,7 @@ private:
     bool _adsEnabled = true;
     settings::Settings _settings;
     std::string _currentScenario;
+    std::string _source = "the saved game";
 };
 
 } // namespace currentGame::gamestate

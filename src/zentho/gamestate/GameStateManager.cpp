@@ -30,7 +30,8 @@ void GameStateManager::load() {
     if (_store->isFirstTime()) _store->save(_gameState->toObject());
     // Keep the record alive through fromObject even if a hook it runs resets the manager.
     auto record = _gameState;
-    if (auto payload = _store->load()) record->fromObject(*payload);
+    record->setSourceName(_store->path().string());
+    if (const platform::Value* payload = _store->load()) record->fromObject(*payload);
 }
 
 void GameStateManager::save() {

@@ -3,6 +3,7 @@
 #include "platform/RecordValue.h"
 
 #include <memory>
+#include <string>
 
 namespace zentho::gamestate {
 
@@ -16,6 +17,8 @@ public:
     virtual void fromObject(const platform::Value& object) = 0;
     // Called just before the manager replaces this record by a fresh one.
     virtual void reset() = 0;
+    // Names the file the next objects come from, for the traces of damaged values.
+    virtual void setSourceName(const std::string& name) { (void)name; }
     // A newly constructed record of the same class, with its defaults.
     virtual std::shared_ptr<IGameState> createFresh() const = 0;
 };

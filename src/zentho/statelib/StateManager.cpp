@@ -8,6 +8,7 @@
 #include "zentho/gamestate/GameStateManager.h"
 #include "zentho/skeletal/animation/WorldClock.h"
 
+#include <algorithm>
 #include <string>
 
 namespace zentho::statelib {
@@ -89,6 +90,13 @@ bool StateManager::performSwitch(int code) {
     if (isNextFamily(code) && !next) {
         platform::trace("StateManager: exit code " + std::to_string(code) + " of " + old->get_name() +
                         " names no next state; staying on it");
+        return true;
+    }
+    // A state already held cannot be entered again: it would be current and stacked at once.
+    if (isNextFamily(code) &&
+        (next == old || std::find(_stateStack.begin(), _stateStack.end(), next) != _stateStack.end())) {
+        platform::trace("StateManager: exit code " + std::to_string(code) + " of " + old->get_name() +
+                        " names a state that is already current or stacked; staying on it");
         return true;
     }
     switch (code) {

@@ -162,6 +162,10 @@ TEST_F(GameStateTest, EachGuardedTextStepFailsAloneAndKeepsItsPreviousValue) {
         {"settings",
          "{\"$class\":\"currentGame.settings.Settings\",\"fields\":", "Cannot Unserialize settings"},
         {"settings", R"({"$class":"evil.Settings","fields":{}})", "Cannot Unserialize settings"},
+        {"settings",
+         R"({"$class":"currentGame.settings.Settings","fields":{"difficulty":)"
+         R"({"$enum":"currentGame.settings.DifficultyMode","value":"DIFFICULT_NIGHTMARE"}}})",
+         "Cannot Unserialize settings"},
         {"settings", R"({"$map":{}})", "Cannot Unserialize settings"},
         {"settings", 3, "Cannot Unserialize settings"},
         {"scenariosIdleInfo", "{\"$map\":{\"FROZEN\":", "Cannot Unserialize ScenariosIdleInfo"},

@@ -39,7 +39,10 @@ protected:
     }
     static GameState& live() { return *GameStateManager::get_instance().get_gameStateAs<GameState>(); }
     std::filesystem::path storeFile() const { return dir.path() / "zenthoGames-Tarnovel-Options.json"; }
-    static platform::Value stored() { return *GameStateManager::get_instance().store().load(); }
+    static platform::Value stored() {
+        const platform::Value* v = GameStateManager::get_instance().store().load();
+        return v ? *v : platform::Value("<empty store>");
+    }
 
     testsupport::TempDir dir;
 };
@@ -122,4 +125,20 @@ TEST_F(GameStateManagerTest, ADamagedStoreIsKeptAsideAndTheGameStartsFresh) {
         std::filesystem::exists(dir.path() / "zenthoGames-Tarnovel-Options.json.damaged-20261230-021500"));
     EXPECT_EQ(live().get_coins(), 0);
     EXPECT_EQ(stored(), GameState().toObject()); // the defaults were written as on a first run
+}
+
+TEST_F(GameStateManagerTest, ADamagedValueInsideTheStoreIsTracedWithTheFileAndSkipped) {
+    {
+        platform::Value payload = GameState().toObject();
+        payload.asRecord()->fields.set("settings", "{\"$class\":");
+        payload.asRecord()->fields.set("coins", 4);
+        platform::LocalStore store(GameStateManager::storeName(), dir.path());
+        store.set("payload", payload);
+        ASSERT_TRUE(store.flush());
+    }
+    platform::TraceCapture traces;
+    restart();
+    EXPECT_TRUE(traces.contains("Cannot Unserialize settings in " + storeFile().string()));
+    EXPECT_EQ(live().get_coins(), 4);
+    EXPECT_TRUE(std::filesystem::exists(storeFile())); // the file itself is sound: it stays in place
 }

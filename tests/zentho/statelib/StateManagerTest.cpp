@@ -290,6 +290,22 @@ TEST_F(StateManagerTest, MissingNextStateIsTraced) {
     EXPECT_EQ(manager->currentState(), cur);
 }
 
+TEST_F(StateManagerTest, NextStateAlreadyHeldIsNotEnteredAgain) {
+    auto s = probe("s"), cur = probe("cur");
+    startWith(cur, {s});
+    platform::TraceCapture traces;
+    for (const StatePtr& again : {StatePtr(s), StatePtr(cur)}) {
+        cur->set_nextState(again);
+        cur->code = State::NEXT_AND_DESTROY;
+        manager->update();
+    }
+    EXPECT_EQ(log, (Log{"cur.update", "always.update", "cur.update", "always.update"}));
+    EXPECT_EQ(manager->currentState(), cur);
+    EXPECT_EQ(manager->stack().size(), 1u);
+    EXPECT_TRUE(traces.contains("already current or stacked"));
+    cur->set_nextState(nullptr);
+}
+
 TEST_F(StateManagerTest, PreviousSkipsAndDestroysAbstractStates) {
     auto s = probe("s"), t = probe("t"), cur = probe("cur");
     t->set_isAbstractState(true);
