@@ -159,9 +159,6 @@ def loading_screen(w=800, h=480):
     font = ImageFont.truetype(SERIF_BOLD, 84 * t.ss)
     t.d.text((w / 2 * t.ss, 110 * t.ss), "Tarnovel", font=font, anchor="mm", fill=PAL["gold"] + (255,),
              stroke_width=5 * t.ss, stroke_fill=INK + (255,))
-    small = ImageFont.truetype(SERIF_BOLD, 22 * t.ss)
-    t.d.text((w / 2 * t.ss, 445 * t.ss), "Loading...", font=small, anchor="mm", fill=(255, 255, 255, 255),
-             stroke_width=2 * t.ss, stroke_fill=INK + (255,))
     img.alpha_composite(t.image())
     return img
 
@@ -192,10 +189,10 @@ def ui_items():
     items = []
     add = lambda n, im: items.append((n, im))
     add("loadingScreen", loading_screen())
-    add("blackBackground", solid(8, 8, (0, 0, 0, 170)))
-    add("opaqueBlackBackground", solid(8, 8, (0, 0, 0, 255)))
-    add("grey50Percent", solid(4, 4, (40, 40, 40, 128)))
-    add("whitePixel", solid(4, 4, (255, 255, 255, 255)))
+    add("blackBackground", solid(16, 16, (0, 0, 0, 170)))
+    add("opaqueBlackBackground", solid(16, 16, (0, 0, 0, 255)))
+    add("grey50Percent", solid(16, 16, (40, 40, 40, 128)))
+    add("whitePixel", solid(16, 16, (255, 255, 255, 255)))
     add("window_general", wood_frame(440, 330))
     add("window_small", wood_frame(300, 200))
     add("EN/Difficulty", title("Difficulty"))
@@ -267,8 +264,24 @@ HEX_STYLES = {
 
 
 def resource_ids():
+    """Icon looks by strategic resource id; ids of the scenario tables without a look get a gem of
+    their own colour."""
     with open(os.path.join(HERE, "data", "resources.json"), encoding="utf-8") as f:
-        return json.load(f)
+        specs = json.load(f)
+    import csv
+    import zlib
+    folder = os.path.join(ASSETS, "config", "Scenarios")
+    if os.path.isdir(folder):
+        for sid in sorted(os.listdir(folder)):
+            path = os.path.join(folder, sid, "Idle Strategic Resources.csv")
+            if not os.path.exists(path):
+                continue
+            with open(path, encoding="utf-8", newline="") as f:
+                for row in csv.DictReader(f):
+                    h = zlib.crc32(row["ID"].encode())
+                    specs.setdefault(row["ID"], {"shape": "gem", "color": [80 + h % 150, 80 + (h >> 8) % 150,
+                                                                            80 + (h >> 16) % 150]})
+    return specs
 
 
 def resource_icon(rid, spec, size, disabled=False):

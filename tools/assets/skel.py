@@ -8,7 +8,7 @@ import xml.sax.saxutils as su
 
 from PIL import Image
 
-from common import out_path, pack, trim
+from common import extrude, out_path, pack, trim
 
 FRAME_RATE = 24
 
@@ -37,12 +37,11 @@ class Key:
 
 
 class Movement:
-    def __init__(self, name, frames, loop=False, blend=4, play=None, tracks=None, events=None):
+    def __init__(self, name, frames, loop=False, blend=4, play=None, tracks=None):
         self.name, self.frames, self.loop = name, frames, loop
-        self.blend = blend
+        self.blend = blend  # blend-in frames when it follows another movement
         self.play = frames if play is None else play
         self.tracks = tracks or {}
-        self.events = events or []  # list of (frame, event, movement)
 
 
 class Armature:
@@ -96,7 +95,7 @@ class SkeletonSet:
         """Writes the three files; variants maps a suffix to {region name: picture} of the same size."""
         d = os.path.dirname(out_path("img", self.folder, "x"))
         items = [(n, r.image) for n, r in self.regions.items()]
-        (w, h), places = pack(items, max_width=2048)
+        (w, h), places = pack(items, max_width=2048, gap=4)
         self._write_png(os.path.join(d, "texture.png"), (w, h), places, {n: r.image for n, r in self.regions.items()})
         for suffix, images in (variants or {}).items():
             self._write_png(os.path.join(d, "texture_%s.png" % suffix), (w, h), places, images)
@@ -118,6 +117,7 @@ class SkeletonSet:
             im = images.get(n, self.regions[n].image)
             if im.size != (iw, ih):
                 raise ValueError("variant picture %s has another size" % n)
+            extrude(sheet, im, x, y)
             sheet.alpha_composite(im, (x, y))
         sheet.save(path, optimize=True)
 
@@ -183,20 +183,6 @@ class SkeletonSet:
                         else:
                             out.append('     <f %s/>' % attrs)
                     out.append('    </b>')
-                if m.events:
-                    evs = sorted(m.events)
-                    prev = 0
-                    for i, (t, evt, mov) in enumerate(evs):
-                        if t > prev:
-                            out.append('    <f dr="%s"/>' % fmt(t - prev))
-                        nxt = evs[i + 1][0] if i + 1 < len(evs) else dr
-                        attrs = 'dr="%s"' % fmt(max(1, nxt - t))
-                        if evt:
-                            attrs += ' evt=%s' % su.quoteattr(evt)
-                        if mov:
-                            attrs += ' mov=%s' % su.quoteattr(mov)
-                        out.append('    <f %s/>' % attrs)
-                        prev = nxt
                 out.append('   </mov>')
             out.append('  </animation>')
         out.append(" </animations>")
