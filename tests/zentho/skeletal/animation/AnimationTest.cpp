@@ -2,10 +2,12 @@
 
 #include "zentho/skeletal/animation/WorldClock.h"
 #include "zentho/skeletal/events/AnimationEvent.h"
+#include "zentho/skeletal/events/ArmatureEvent.h"
 #include "zentho/skeletal/events/FrameEvent.h"
 
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -301,4 +303,53 @@ TEST_F(AnimationTest, HandlersMayDisposeOrDropTheirArmatureMidAdvance) {
     clock.advanceTime(1);
     EXPECT_EQ(witnessLoops, 2);
     animation::WorldClock::reset();
+}
+
+TEST_F(AnimationTest, AnyOwnEventMayDisposeAndReleaseTheArmature) {
+    const char* types[] = {AnimationEvent::MOVEMENT_CHANGE,
+                           AnimationEvent::START,
+                           AnimationEvent::COMPLETE,
+                           AnimationEvent::LOOP_COMPLETE,
+                           FrameEvent::MOVEMENT_FRAME_EVENT,
+                           FrameEvent::BONE_FRAME_EVENT,
+                           events::ArmatureEvent::Z_ORDER_UPDATED};
+    for (const char* type : types) {
+        animation::WorldClock clock;
+        ArmaturePtr owner = factory.buildArmature("Rig");
+        std::weak_ptr<Armature> watch = owner;
+        owner->addEventListener(type, [&](platform::Event&) {
+            clock.remove(owner.get());
+            owner->dispose();
+            owner.reset();
+        });
+        clock.add(owner);
+        for (const char* movement : {"walk", "cycle"}) {
+            if (owner) owner->animation().gotoAndPlay(movement);
+            if (owner) owner->getBone("root")->node.z = 9; // asks for a re-sort
+            for (int i = 0; i < 40; ++i)
+                clock.advanceTime(0.05);
+        }
+        EXPECT_TRUE(watch.expired()) << type;
+    }
+}
+
+TEST_F(AnimationTest, TurnsBelongToTheKeyframeApproachedAndHiddenTargetsAreHeld) {
+    const char* xml = R"(<skeleton name="r" frameRate="4"><armatures><armature name="R">
+        <b name="a"><d name="Box"/></b><b name="b"><d name="Box"/></b><b name="c"><d name="Box"/></b>
+        </armature></armatures><animations><animation name="R"><mov name="m" dr="8" to="0" drTW="8">
+          <b name="a"><f dr="4"/><f kX="350" kY="350" dr="4"/></b>
+          <b name="b"><f dr="4"/><f kX="90" kY="90" twR="1" dr="4"/></b>
+          <b name="c"><f x="0" dr="4"/><f x="100" dI="-1" dr="4"/></b>
+        </mov></animation></animations></skeleton>)";
+    factory.addSkeletonData(objects::XMLDataParser::parseSkeletonText(xml, "r.xml"));
+    auto r = factory.buildArmature("R", {}, "r", "rig");
+    r->animation().gotoAndPlay("m");
+    r->advanceTime(0.001);
+    r->advanceTime(0.5);
+    const double deg = std::numbers::pi / 180;
+    EXPECT_NEAR(r->getBone("a")->global.skewX, -5 * deg, 1e-9);  // 350° is played as -10°
+    EXPECT_NEAR(r->getBone("b")->global.skewY, 225 * deg, 1e-9); // 90° plus a whole turn, half way
+    EXPECT_EQ(r->getBone("c")->global.x, 0);                     // held: its next keyframe hides it
+    r->advanceTime(0.5);
+    EXPECT_FALSE(r->getBone("c")->isOnStage());
 }
