@@ -34,6 +34,9 @@ void AssetFiles::resetRoot() {
 std::filesystem::path AssetFiles::resolve(const std::string& path) {
     std::filesystem::path p(path);
     if (p.is_absolute()) return p;
+    // Table paths carry the folder's own name ("assets/config/Units.csv"); others start inside it.
+    static const std::string prefix = "assets/";
+    if (path.rfind(prefix, 0) == 0) return root() / path.substr(prefix.size());
     return root() / p;
 }
 

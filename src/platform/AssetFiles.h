@@ -15,7 +15,8 @@ public:
     static void setRoot(const std::filesystem::path& folder);
     // Back to the environment or build default.
     static void resetRoot();
-    // An absolute path is kept as it is; a relative one is taken under the root.
+    // An absolute path is kept as it is; a relative one is taken under the root, with a leading
+    // "assets/" standing for the root itself.
     static std::filesystem::path resolve(const std::string& path);
     // The whole file as text, or none (no trace: callers name the file in their own message).
     static std::optional<std::string> readText(const std::string& path);

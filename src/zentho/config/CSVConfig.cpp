@@ -1,6 +1,6 @@
 #include "zentho/config/CSVConfig.h"
 
-#include "platform/AssetText.h"
+#include "platform/AssetFiles.h"
 #include "platform/Trace.h"
 
 #include <vector>
@@ -13,7 +13,7 @@ void CSVConfig::load(const std::string& path, bool isRemote) {
         platform::trace("ERROR: remote tables are not supported: " + path);
         return;
     }
-    auto text = platform::readAssetText(path);
+    auto text = platform::AssetFiles::readText(path);
     if (!text) {
         platform::trace("ERROR: configuration table not found: " + path + " (loaded as an empty table)");
         text = std::string();

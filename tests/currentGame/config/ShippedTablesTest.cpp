@@ -17,7 +17,7 @@
 #include "currentGame/idle/utils/EconomyPacing.h"
 #include "currentGame/provinces/Province.h"
 #include "currentGame/provinces/ProvincesManager.h"
-#include "platform/AssetText.h"
+#include "platform/AssetFiles.h"
 #include "platform/Trace.h"
 #include "zentho/csvparser/csv/StringReader.h"
 
@@ -95,7 +95,7 @@ TEST_F(ShippedTablesTest, FileConventions) {
         for (const char* table : kTables)
             paths.push_back(s.localPath + "/" + table);
     for (const auto& path : paths) {
-        auto text = platform::readAssetText(path);
+        auto text = platform::AssetFiles::readText(path);
         ASSERT_TRUE(text) << path;
         ASSERT_FALSE(text->empty()) << path;
         EXPECT_NE(text->back(), '\n') << path << ": a line end after the last row";
