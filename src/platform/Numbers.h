@@ -12,6 +12,9 @@ namespace platform {
 std::optional<double> parseDouble(std::string_view text);
 // Reads a whole decimal integer; none on any other text or on overflow.
 std::optional<long long> parseInt(std::string_view text);
+// The longest decimal real at the start of the text, after blanks ("12px" is 12, "1.5e3x" is 1500,
+// "2E" is 2); NaN when the text does not begin with a number. For table and markup attribute cells.
+double parseLeadingDouble(std::string_view text);
 // Shortest text that reads back to the same double ("NaN", "Infinity", "-Infinity" for the others).
 std::string formatDouble(double value);
 

@@ -41,3 +41,15 @@ TEST(Numbers, IntegersAndSafeConversion) {
     EXPECT_EQ(toIntOr(INFINITY, -1), -1);
     EXPECT_EQ(toIntOr(3.9, -1), 3);
 }
+
+TEST(Numbers, LeadingRealOfACell) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    for (const auto& c : {Case{"12px", 12}, Case{"  -1.5e3x", -1500}, Case{"2E", 2}, Case{"+.5", 0.5},
+                          Case{"7.", 7}, Case{"1e+2e", 100}})
+        EXPECT_DOUBLE_EQ(parseLeadingDouble(c.text), c.value) << c.text;
+    for (const char* none : {"", "px", ".", "-", "e5"})
+        EXPECT_TRUE(std::isnan(parseLeadingDouble(none))) << none;
+}

@@ -14,36 +14,8 @@
 namespace platform {
 
 namespace {
-// The longest leading decimal number of the text ("12px" is 12); NaN when there is none.
 double leadingNumber(const char* text) {
-    std::string_view s(text);
-    std::size_t i = 0;
-    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i])))
-        ++i;
-    const std::size_t start = i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    std::size_t digits = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
-        ++i, ++digits;
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
-            ++i, ++digits;
-    }
-    if (digits == 0) return std::numeric_limits<double>::quiet_NaN();
-    std::size_t end = i;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-        const std::size_t expStart = j;
-        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j])))
-            ++j;
-        if (j > expStart) end = j;
-    }
-    std::string part(s.substr(start, end - start));
-    if (!part.empty() && part.back() == '.') part.pop_back();
-    if (!part.empty() && part[0] == '+') part.erase(0, 1);
-    return parseDouble(part).value_or(std::numeric_limits<double>::quiet_NaN());
+    return parseLeadingDouble(text);
 }
 
 // The leading decimal digits as an integer; 0 when there are none.

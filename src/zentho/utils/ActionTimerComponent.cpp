@@ -32,34 +32,10 @@ void ActionTimerComponent::restartFrom(double level, double savedActionTime) {
 }
 
 double ActionTimerComponent::parseTableReal(std::string_view text) {
-    std::string s(text);
-    for (auto& c : s)
+    std::string pointed(text);
+    for (auto& c : pointed)
         if (c == ',') c = '.';
-    std::size_t i = 0;
-    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i])))
-        ++i;
-    const std::size_t begin = i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    std::size_t digits = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
-        ++i, ++digits;
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
-            ++i, ++digits;
-    }
-    if (digits == 0) return std::numeric_limits<double>::quiet_NaN();
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-        if (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) {
-            while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j])))
-                ++j;
-            i = j;
-        }
-    }
-    auto v = platform::parseDouble(std::string_view(s.data() + begin, i - begin));
-    return v ? *v : std::numeric_limits<double>::quiet_NaN();
+    return platform::parseLeadingDouble(pointed);
 }
 
 } // namespace zentho::utils
