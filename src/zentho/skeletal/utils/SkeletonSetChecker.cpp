@@ -1,6 +1,7 @@
 #include "zentho/skeletal/utils/SkeletonSetChecker.h"
 
 #include "platform/AssetFiles.h"
+#include "zentho/csvparser/csv/StringReader.h"
 #include "zentho/skeletal/events/AnimationEvent.h"
 #include "zentho/skeletal/factorys/ArmatureManager.h"
 #include "zentho/skeletal/textures/GpuTextureAtlas.h"
@@ -40,44 +41,14 @@ ArmatureNeed child(std::string bone, std::vector<std::string> movements,
     return need;
 }
 
-// A minimal reading of the tables' CSV dialect: commas, double quotes, one record per line.
+// The rows of a shipped table, header first; none when the file is missing.
 std::vector<std::vector<std::string>> readCsv(const std::string& path) {
     std::vector<std::vector<std::string>> rows;
     const auto text = platform::AssetFiles::readText(path);
     if (!text) return rows;
-    std::vector<std::string> row;
-    std::string cell;
-    bool quoted = false;
-    for (std::size_t i = 0; i < text->size(); ++i) {
-        const char c = (*text)[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < text->size() && (*text)[i + 1] == '"') {
-                cell += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                cell += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            row.push_back(std::move(cell));
-            cell.clear();
-        } else if (c == '\n' || c == '\r') {
-            if (c == '\r' && i + 1 < text->size() && (*text)[i + 1] == '\n') ++i;
-            row.push_back(std::move(cell));
-            cell.clear();
-            if (!(row.size() == 1 && row[0].empty())) rows.push_back(std::move(row));
-            row.clear();
-        } else {
-            cell += c;
-        }
-    }
-    if (!cell.empty() || !row.empty()) {
-        row.push_back(std::move(cell));
-        rows.push_back(std::move(row));
-    }
+    zentho::csvparser::csv::StringReader reader(*text);
+    while (reader.hasNext())
+        rows.push_back(reader.next());
     return rows;
 }
 
