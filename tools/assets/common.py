@@ -63,9 +63,11 @@ def rgba(c, a=255):
 class Canvas:
     """A supersampled RGBA drawing surface; coordinates are given in final pixels."""
 
-    def __init__(self, w, h, ss=4):
-        self.w, self.h, self.ss = w, h, ss
-        self.img = Image.new("RGBA", (w * ss, h * ss), (0, 0, 0, 0))
+    def __init__(self, w, h, ss=4, k=1.0):
+        """w, h: picture size in pixels; k scales every coordinate and width given to the methods."""
+        self.w, self.h = w, h
+        self.ss = ss * k if k != 1 else ss
+        self.img = Image.new("RGBA", (int(round(w * ss)), int(round(h * ss))), (0, 0, 0, 0))
         self.d = ImageDraw.Draw(self.img)
 
     def _p(self, pts):
@@ -75,7 +77,7 @@ class Canvas:
     def _b(self, box):
         s = self.ss
         x0, y0, x1, y1 = box
-        return [x0 * s, y0 * s, x1 * s, y1 * s]
+        return [min(x0, x1) * s, min(y0, y1) * s, max(x0, x1) * s, max(y0, y1) * s]
 
     def poly(self, pts, fill, outline=None, width=1.5):
         self.d.polygon(self._p(pts), fill=_c(fill))

@@ -326,6 +326,26 @@ def draw_resource_shape(c, kind, col):
         c.line([(38, 22), (38, 42)], INK, 3)
     elif kind == "horse":
         c.poly([(16, 50), (22, 30), (34, 16), (46, 20), (48, 30), (40, 28), (34, 36), (38, 50)], lite, INK, 2.5)
+    elif kind == "water":
+        c.poly([(32, 12), (44, 32), (44, 40), (38, 48), (26, 48), (20, 40), (20, 32)], lite, INK, 2.5)
+        c.line([(26, 36), (28, 42)], (255, 255, 255), 2)
+    elif kind == "mana":
+        c.circle(32, 32, 13, lite, INK, 2.5)
+        c.circle(28, 28, 4, (255, 255, 255))
+        for a in range(4):
+            ang = a * math.pi / 2 + 0.4
+            c.line([(32 + 16 * math.cos(ang), 32 + 16 * math.sin(ang)), (32 + 21 * math.cos(ang), 32 + 21 * math.sin(ang))],
+                   (255, 255, 255), 2)
+    elif kind == "ingot":
+        c.poly([(12, 44), (18, 28), (46, 28), (52, 44)], lite, INK, 2.5)
+        c.line([(20, 32), (44, 32)], shade(col, 1.6), 2)
+    elif kind == "fur":
+        c.poly([(14, 18), (24, 14), (32, 18), (40, 14), (50, 18), (46, 34), (50, 48), (32, 44), (14, 48), (18, 34)], lite, INK, 2.5)
+        c.line([(24, 26), (40, 26)], shade(col, 0.7), 1.5)
+    elif kind == "mug":
+        c.rect((16, 18, 40, 50), lite, INK, 2.5, radius=3)
+        c.ellipse((40, 24, 52, 42), None, INK, 3)
+        c.rect((16, 14, 40, 22), (250, 246, 230), INK, 2, radius=3)
     elif kind == "fish":
         c.poly([(12, 32), (24, 22), (42, 24), (52, 16), (52, 48), (42, 40), (24, 42)], lite, INK, 2.5)
     else:

@@ -67,21 +67,41 @@ void trimLeft(std::u32string& s) {
     s.erase(0, n);
 }
 
+// Greedy breaking with a running width, so a paragraph costs one pass (plus the carried-over
+// part at each break).
 std::vector<std::u32string> breakLines(const Measurer& m, const std::u32string& text, double maxWidth) {
     std::vector<std::u32string> lines;
     std::u32string current;
+    double width = 0;    // of `current`, trailing blanks included
+    double trailing = 0; // of its trailing blanks
+    auto append = [&](char32_t c) {
+        const Glyph* g = m.font.glyph(c);
+        double step = 0;
+        if (g) {
+            char32_t previous = 0;
+            for (auto it = current.rbegin(); it != current.rend(); ++it)
+                if (m.font.glyph(*it)) {
+                    previous = *it;
+                    break;
+                }
+            if (m.kerning && previous) step += m.font.kerning(previous, c);
+            step += g->xAdvance;
+        }
+        current.push_back(c);
+        width += step;
+        trailing = (c == U' ' || c == U'\t') ? trailing + step : 0;
+    };
     for (char32_t c : text) {
         if (c == U'\r') continue;
         if (c == U'\n') {
             lines.push_back(current);
             current.clear();
+            width = trailing = 0;
             continue;
         }
-        current.push_back(c);
+        append(c);
         if (maxWidth <= 0 || current.size() < 2 || c == U' ') continue;
-        std::u32string probe = current;
-        trimRight(probe);
-        if (m.width(probe) <= maxWidth) continue;
+        if (width - trailing <= maxWidth) continue;
         const std::size_t blank = current.find_last_of(U' ', current.size() - 2);
         std::u32string rest;
         if (blank != std::u32string::npos && blank > 0) {
@@ -94,7 +114,10 @@ std::vector<std::u32string> breakLines(const Measurer& m, const std::u32string& 
         trimRight(current);
         lines.push_back(current);
         trimLeft(rest);
-        current = rest;
+        current.clear();
+        width = trailing = 0;
+        for (char32_t r : rest)
+            append(r);
     }
     lines.push_back(current);
     return lines;

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/display/DisplayObject.h"
+
+#include <limits>
+#include <memory>
+
+namespace platform {
+
+class LayoutGroup;
+
+constexpr double kUnset = std::numeric_limits<double>::quiet_NaN();
+
+// What a child tells its group's layout about itself. Unset values are NaN.
+class LayoutData {
+public:
+    virtual ~LayoutData() = default;
+};
+
+// Places a child against the edges or the centre of its group; a child anchored on two opposite
+// edges stretches between them. Percentages size it to a part of the group.
+class AnchorLayoutData : public LayoutData {
+public:
+    double left = kUnset, right = kUnset, top = kUnset, bottom = kUnset;
+    double horizontalCenter = kUnset, verticalCenter = kUnset;
+    double percentWidth = kUnset, percentHeight = kUnset;
+};
+
+// A child's share of the room in a horizontal or vertical layout.
+class HorizontalLayoutData : public LayoutData {
+public:
+    double percentWidth = kUnset, percentHeight = kUnset;
+};
+class VerticalLayoutData : public LayoutData {
+public:
+    double percentWidth = kUnset, percentHeight = kUnset;
+};
+
+enum class HorizontalAlign { LEFT, CENTER, RIGHT };
+enum class VerticalAlign { TOP, MIDDLE, BOTTOM };
+
+// Arranges the children of a group in a box of width x height (the group's explicit size; NaN
+// where it has none, and the layout takes what its children need).
+class Layout {
+public:
+    virtual ~Layout() = default;
+    virtual void apply(LayoutGroup& group, double width, double height) = 0;
+};
+using LayoutPtr = std::shared_ptr<Layout>;
+
+class AnchorLayout : public Layout {
+public:
+    void apply(LayoutGroup& group, double width, double height) override;
+};
+
+// A row (horizontal) or a column (vertical) with a gap between children and padding around them.
+class LinearLayout : public Layout {
+public:
+    double gap = 0;
+    double paddingTop = 0, paddingRight = 0, paddingBottom = 0, paddingLeft = 0;
+    HorizontalAlign horizontalAlign = HorizontalAlign::LEFT;
+    VerticalAlign verticalAlign = VerticalAlign::TOP;
+    void setPadding(double all) { paddingTop = paddingRight = paddingBottom = paddingLeft = all; }
+    void apply(LayoutGroup& group, double width, double height) override;
+
+protected:
+    explicit LinearLayout(bool horizontal) : _horizontal(horizontal) {}
+
+private:
+    bool _horizontal;
+};
+
+class HorizontalLayout : public LinearLayout {
+public:
+    HorizontalLayout() : LinearLayout(true) {}
+};
+
+class VerticalLayout : public LinearLayout {
+public:
+    VerticalLayout() : LinearLayout(false) {}
+};
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#include "zentho/utils/NumberUtil.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+namespace zentho::utils {
+
+namespace {
+const std::array<const char*, 10> SUFFIXES = {" ", "K", "M", "B", "T", "Qa", "Qi", "Sx", "Sp", "Oc"};
+
+// printf with "%3.3f" but without the locale's decimal separator.
+std::string fixed3(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%3.3f", value);
+    std::string text(buffer);
+    for (char& c : text)
+        if (c == ',') c = '.';
+    return text;
+}
+} // namespace
+
+std::string NumberUtil::simplifyBigNumber(double value, bool) {
+    const double log = std::log(value) * 0.4342944819032517;
+    std::int32_t exponent = 0;
+    if (std::isfinite(log)) exponent = static_cast<std::int32_t>(std::floor(log));
+    const int group = static_cast<int>(std::floor(exponent / 3.0));
+    if (group >= static_cast<int>(SUFFIXES.size())) return "lots";
+    std::string suffix = group >= 0 ? SUFFIXES[group] : "";
+    if (group > 0) value /= std::pow(1000.0, group);
+    return fixed3(value) + " " + suffix;
+}
+
+} // namespace zentho::utils
