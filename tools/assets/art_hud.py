@@ -190,14 +190,14 @@ def add_icon_effects(s):
     heal.rect((13, 3, 23, 33), (80, 210, 90), INK, 2, radius=2)
     heal.rect((3, 13, 33, 23), (80, 210, 90), INK, 2, radius=2)
     effect("Sprites/UI/BuildingHeal", [("Cross", heal.image(), -10), ("Text", text_img("+2", 16, (140, 255, 140)), 14)])
-    effect("Sprites/UI/DefenseBonus/Normal", [("Icon", icon_img("shield", 34), 0)])
+    effect("Sprites/UI/DefenseBonus/Normal", [("Icon", icon_img("shield", 44), 0)])
     for level, n in (("High", 3), ("Medium", 2), ("Low", 1)):
         c = Canvas(20, 30)
         for k in range(n):
             y = 24 - k * 9
             c.line([(3, y), (10, y - 6), (17, y)], INK, 5)
             c.line([(3, y), (10, y - 6), (17, y)], (120, 240, 90), 2.6)
-        effect("Sprites/UI/AttackBonus/" + level, [("Icon", icon_img("sword", 34), -8), ("Arrows", c.image(), 16)])
+        effect("Sprites/UI/AttackBonus/" + level, [("Icon", icon_img("sword", 46), -10), ("Arrows", c.image(), 16)])
     effect("Sprites/UI/FirstAttack", [("Text", text_img("First Strike!", 14, (255, 230, 120)), 0)])
     star = icon_img("star", 40)
     effect("Sprites/UI/CriticalDamage", [("Star", star, 0), ("Text", text_img("Critical!", 13, (255, 120, 80)), 0)])

@@ -600,14 +600,15 @@ def humanoid(s, uid, spec, L, regs):
     # attack: wind up, strike, recover
     if atk in ("melee", "smash"):
         big = atk == "smash"
-        d = {"ArmFront": [Key(0, ease=1), Key(5, drot=130 if big else 110, ease=-1), Key(8, drot=-45 if big else -60, ease=1),
+        # wind up overhead (the shorter way turns forward and up), then strike down in front
+        d = {"ArmFront": [Key(0, ease=1), Key(5, drot=-125, ease=-1), Key(8, drot=30 if big else 20, ease=1),
                           Key(14, drot=0)],
              "Body": [Key(0), Key(5, drot=-6, dx=-2 * k), Key(8, drot=10, dx=5 * k), Key(14)],
              "Head": [Key(0), Key(5, drot=-4), Key(8, drot=6), Key(14)],
              "Fx": [Key(0, dI=-1), Key(7, dI=0, sx=0.6, sy=0.6), Key(9, dI=0, sx=1.1, sy=1.1, alpha=0.6),
                     Key(11, dI=-1)]}
         if spec.get("offhand"):
-            d["ArmBack"] = [Key(0), Key(7, drot=100), Key(10, drot=-50), Key(14)]
+            d["ArmBack"] = [Key(0), Key(7, drot=-140), Key(10, drot=10), Key(14)]
         if big:
             d["Shadow"] = [Key(0), Key(8, sx=1.3), Key(14)]
     elif atk in ("ranged", "cannon"):

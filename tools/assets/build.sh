@@ -21,7 +21,7 @@ for step in gen_font gen_ui gen_sounds gen_tiles gen_skeletons; do
         $PY "$step.py"
     fi
 done
-if [ -f check_assets.py ]; then
-    echo "== check_assets"
-    $PY check_assets.py
+if [ -f contact_sheet.py ]; then
+    echo "== check"
+    $PY contact_sheet.py --check
 fi

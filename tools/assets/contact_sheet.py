@@ -292,37 +292,48 @@ def frames_of(mov, n):
 
 
 def sheet_for(s, names, n_frames, cell, scale, bg):
+    """One row per armature, one cell per sampled frame of each movement; cells fit the armature."""
     font = ImageFont.truetype(FONT, 12)
     rows = []
+    big = 900
     for an in names:
         arm = s.arms[an]
         movs = list(arm["movs"].values()) or [None]
-        cells = []
+        frames = []
+        union = None
         for m in movs:
-            ts = frames_of(m, n_frames) if m else [0.0]
-            cells.append((m, ts))
-        rows.append((an, cells))
-    width = max(sum(len(ts) for _, ts in cells) for _, cells in rows) * cell[0] + 10
-    height = len(rows) * (cell[1] + 18) + 10
+            for i, t in enumerate(frames_of(m, n_frames) if m else [0.0]):
+                c = Image.new("RGBA", (big, big), (0, 0, 0, 0))
+                s.draw(c, an, m["name"] if m else None, t, (scale, 0, 0, scale, big / 2, big / 2))
+                bb = c.getchannel("A").getbbox()
+                if bb:
+                    union = bb if union is None else (min(union[0], bb[0]), min(union[1], bb[1]),
+                                                      max(union[2], bb[2]), max(union[3], bb[3]))
+                frames.append((m["name"] if (m and i == 0) else None, c))
+        if union is None:
+            union = (big / 2 - 20, big / 2 - 20, big / 2 + 20, big / 2 + 20)
+        x0, y0, x1, y1 = union
+        x0, y0 = int(min(x0, big / 2 - 10)) - 4, int(min(y0, big / 2 - 10)) - 4
+        x1, y1 = int(max(x1, big / 2 + 10)) + 4, int(max(y1, big / 2 + 10)) + 18
+        w = max(cell[0] // 2, x1 - x0)
+        rows.append((an, [(label, c.crop((x0, y0, x0 + w, y1))) for label, c in frames]))
+    width = max(sum(c.width for _, c in cells) + 10 for _, cells in rows)
+    height = sum(cells[0][1].height + 18 for _, cells in rows) + 10
     img = Image.new("RGBA", (max(width, 300), height), bg)
     dr = ImageDraw.Draw(img)
     y = 5
     for an, cells in rows:
         dr.text((5, y), an, font=font, fill=(255, 255, 255, 255))
         x = 5
-        for m, ts in cells:
-            for i, t in enumerate(ts):
-                c = Image.new("RGBA", cell, (0, 0, 0, 0))
-                ox, oy = cell[0] / 2, cell[1] * OY.get(s.folder, 0.6)
-                s.draw(c, an, m["name"] if m else None, t, (scale, 0, 0, scale, ox, oy))
-                box = Image.new("RGBA", cell, tuple(min(255, v + 14) for v in bg[:3]) + (255,))
-                box.alpha_composite(c)
-                img.alpha_composite(box, (x, y + 16))
-                if i == 0 and m:
-                    dr.text((x + 2, y + 16 + cell[1] - 14), m["name"], font=font, fill=(255, 240, 160, 255))
-                x += cell[0]
-            x += 0
-        y += cell[1] + 18
+        for label, c in cells:
+            box = Image.new("RGBA", c.size, tuple(min(255, v + 14) for v in bg[:3]) + (255,))
+            box.alpha_composite(c)
+            img.alpha_composite(box, (x, y + 16))
+            dr.line([(x, y + 16), (x, y + 16 + c.height)], fill=(30, 32, 38, 255))
+            if label:
+                dr.text((x + 2, y + 16 + c.height - 14), label, font=font, fill=(255, 240, 160, 255))
+            x += c.width
+        y += cells[0][1].height + 18
     return img
 
 

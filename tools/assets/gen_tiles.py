@@ -80,6 +80,15 @@ def ground(kind, seed):
     lo, hi = GROUNDS[kind]
     n = value_noise(seed, 10)
     rgb = ramp(n, lo, hi)
+    # soft light from the upper left and a small tint per tile, so neighbouring cells differ a little
+    r = np.random.default_rng(seed + 55)
+    y = np.arange(TH)[:, None] / TH
+    x = np.arange(TW)[None, :] / TW
+    rgb = rgb * (1.07 - 0.14 * (0.45 * x + 0.55 * y))[..., None]
+    rgb = rgb * (1 + r.uniform(-0.035, 0.035, 3))[None, None, :]
+    if kind in ("GRASSLAND", "MEADOW"):
+        patch = value_noise(seed + 9, 20, octaves=2)
+        rgb = rgb * (1 - 0.10 * (patch > 0.62))[..., None]
     if kind in ("SEA", "DEEPSEA"):
         y = np.arange(TH)[:, None]
         x = np.arange(TW)[None, :]

@@ -366,7 +366,25 @@ def maps_items():
     return items
 
 
+FACTIONS = {  # crest colours and emblem of each faction's "ICON" picture
+    "kingdom": ((44, 94, 210), "crown"), "jarls": ((150, 60, 40), "rune"), "frost_giants": ((120, 180, 230), "ice"),
+    "rebels": ((60, 58, 60), "sword"), "outlaws": ((70, 120, 60), "horse"), "iron_horde": ((170, 40, 36), "ingot"),
+    "serpent_court": ((200, 160, 40), "gem"),
+}
+
+
+def faction_crests():
+    for name, (colour, emblem) in FACTIONS.items():
+        c = Canvas(64, 64)
+        c.poly([(8, 6), (56, 6), (56, 30), (32, 60), (8, 30)], colour, INK, 3)
+        c.poly([(12, 10), (52, 10), (52, 29), (32, 54), (12, 29)], shade(colour, 1.2))
+        draw_resource_shape(c, emblem, shade(colour, 0.8))
+        c.image().save(out_path("ui", "img", "factions", name + ".png"), optimize=True)
+    Image.new("RGBA", (4, 4), (0, 0, 0, 0)).save(out_path("ui", "img", "null.png"))
+
+
 def main():
+    faction_crests()
     d = out_path("screens", "textures", "x")
     d = os.path.dirname(d)
     write_atlas("ui", ui_items(), os.path.join(d, "ui.png"), os.path.join(d, "ui.xml"))

@@ -2,6 +2,7 @@
 
 #include "zentho/skeletal/animation/WorldClock.h"
 #include "zentho/skeletal/events/AnimationEvent.h"
+#include "zentho/skeletal/events/ArmatureEvent.h"
 #include "zentho/skeletal/events/FrameEvent.h"
 
 #include <gtest/gtest.h>
@@ -301,4 +302,32 @@ TEST_F(AnimationTest, HandlersMayDisposeOrDropTheirArmatureMidAdvance) {
     clock.advanceTime(1);
     EXPECT_EQ(witnessLoops, 2);
     animation::WorldClock::reset();
+}
+
+TEST_F(AnimationTest, AnyOwnEventMayDisposeAndReleaseTheArmature) {
+    const char* types[] = {AnimationEvent::MOVEMENT_CHANGE,
+                           AnimationEvent::START,
+                           AnimationEvent::COMPLETE,
+                           AnimationEvent::LOOP_COMPLETE,
+                           FrameEvent::MOVEMENT_FRAME_EVENT,
+                           FrameEvent::BONE_FRAME_EVENT,
+                           events::ArmatureEvent::Z_ORDER_UPDATED};
+    for (const char* type : types) {
+        animation::WorldClock clock;
+        ArmaturePtr owner = factory.buildArmature("Rig");
+        std::weak_ptr<Armature> watch = owner;
+        owner->addEventListener(type, [&](platform::Event&) {
+            clock.remove(owner.get());
+            owner->dispose();
+            owner.reset();
+        });
+        clock.add(owner);
+        for (const char* movement : {"walk", "cycle"}) {
+            if (owner) owner->animation().gotoAndPlay(movement);
+            if (owner) owner->getBone("root")->node.z = 9; // asks for a re-sort
+            for (int i = 0; i < 40; ++i)
+                clock.advanceTime(0.05);
+        }
+        EXPECT_TRUE(watch.expired()) << type;
+    }
 }
