@@ -1,0 +1,11 @@
+#pragma once
+
+// The campaign model objects that events refer to; events hold plain references to live objects.
+namespace currentGame::factions {
+class Faction;
+class FactionMember;
+} // namespace currentGame::factions
+
+namespace currentGame::sfx {
+class SfxSprite;
+} // namespace currentGame::sfx

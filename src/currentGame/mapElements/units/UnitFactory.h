@@ -1,0 +1,26 @@
+#pragma once
+
+#include "currentGame/mapElements/units/Unit.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace currentGame::mapElements::units {
+
+// Makes battle units by kind id from the unit table and keeps one prototype per kind.
+class UnitFactory {
+public:
+    static UnitFactory& get_instance();
+    static void reset();
+
+    // A new unit of that kind, or none when the table has no such row or the row is bad.
+    std::unique_ptr<Unit> createUnitById(const std::string& id) const;
+    // The kind's one prototype, made on first request; an unknown id stays none without a second look-up.
+    const Unit* getPrototypeFor(const std::string& id);
+
+private:
+    std::unordered_map<std::string, std::unique_ptr<Unit>> _prototypes;
+};
+
+} // namespace currentGame::mapElements::units

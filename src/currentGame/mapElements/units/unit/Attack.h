@@ -1,0 +1,31 @@
+#pragma once
+
+#include "currentGame/types/AttackType.h"
+#include "currentGame/types/TargetType.h"
+#include "zentho/config/RowMap.h"
+
+#include <array>
+#include <string>
+
+namespace currentGame::mapElements::units::unit {
+
+// A unit's weapon: its attack values per armour, its range and its sound.
+class Attack {
+public:
+    explicit Attack(const zentho::config::RowMap& row);
+
+    int valueAgainst(types::TargetType armour) const { return values[static_cast<std::size_t>(armour)]; }
+    // "SND_ATK_" + the weapon + a variant: 1 to 3 at random for swords, else 1.
+    std::string nextSoundId() const;
+
+    int minRange;
+    int maxRange;
+    int ammo;
+    double criticalRatio;          // leading real of the cell, "." as decimal point
+    double firstAttackProbability; // the same reading
+    std::array<int, 3> values{};   // by TargetType index
+    types::AttackType attackType;
+    std::string soundBase;
+};
+
+} // namespace currentGame::mapElements::units::unit
