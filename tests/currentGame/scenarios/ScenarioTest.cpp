@@ -14,6 +14,7 @@
 #include "currentGame/idle/resources/IdleResource.h"
 #include "currentGame/idle/resources/IdleStrategicResource.h"
 #include "currentGame/mapElements/units/UnitFactory.h"
+#include "currentGame/provinces/Gateway.h"
 #include "currentGame/provinces/ProvincesManager.h"
 #include "currentGame/settings/StaticSettings.h"
 #include "platform/RecordRegistry.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -158,6 +160,23 @@ TEST_F(ScenarioTest, LoadsItsTablesIntoFreshRegistriesEveryTime) {
     EXPECT_EQ(provinces::ProvincesManager::get_instance().getProvinceById("P1")->gatewayTo, "MAIN");
 }
 
+TEST_F(ScenarioTest, EveryShippedMemberRowGivesAPlayableCampaignState) {
+    for (const char* id : {"MAIN", "FROZEN"}) {
+        startScenario(id);
+        for (auto* member : FactionsManager::get_instance().getAllMembers()) {
+            auto& info = *member->strategicInfo;
+            EXPECT_TRUE(std::isfinite(info.get_actionTimer().lengthFor(1))) << id << " " << member->id;
+            EXPECT_GT(info.idleEngine->maxProductionSpots, 0) << id << " " << member->id;
+            EXPECT_TRUE(std::isfinite(info.idleEngine->get_money())) << id << " " << member->id;
+            for (const auto& [kind, count] : info.get_initialArmy()) {
+                EXPECT_NE(idle::resources::IdleResource::get(kind), nullptr)
+                    << id << " " << member->id << " " << kind;
+                EXPECT_EQ(info.getResourceCount(kind), count) << id << " " << member->id << " " << kind;
+            }
+        }
+    }
+}
+
 TEST_F(ScenarioTest, ACompletionListenerAddedAfterTheLoadHearsNothing) {
     auto* scenario = Scenario::get("FROZEN");
     scenario->loadConfig();
@@ -192,4 +211,15 @@ TEST_F(ScenarioTest, EveryEconomyOfBothScenariosRunsAndSurvivesARestart) {
     }
 }
 
+} // namespace
+
+namespace {
+TEST_F(ScenarioTest, AGatewayShowsTheNameOfTheScenarioItLeadsTo) {
+    provinces::Gateway toMain(nullptr, "MAIN");
+    EXPECT_TRUE(toMain.leadsSomewhere());
+    EXPECT_EQ(toMain.get_gatewayName(), Scenario::get("MAIN")->name);
+    EXPECT_EQ(toMain.gotoScenario, "MAIN");
+    provinces::Gateway nowhere(nullptr, "ATLANTIS");
+    EXPECT_FALSE(nowhere.leadsSomewhere());
+}
 } // namespace

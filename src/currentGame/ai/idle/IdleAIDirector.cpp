@@ -69,11 +69,11 @@ std::optional<UpgradeRating> IdleAIDirector::chooseNextUpgrade() {
     if (_idleEngine->hasAvailableProductionSpots()) {
         unit = chooseMinRating(IdleProduct::getIds(),
                                [this](const std::string& id) { return getUnitRating(id); });
-        _bestUnitRating = unit;
         if (unit && !_idleEngine->get_hasArmy()) {
             platform::trace("DEBERIA CONSTRUIR UNIDAD?");
             unit->rating = 0;
         }
+        _bestUnitRating = unit;
     }
     if (choice && unit && unit->rating < choice->rating) choice = unit;
     if (choice && factory && factory->rating < choice->rating) choice = factory;

@@ -73,6 +73,7 @@ bool StrategicInfo::isCpu() const {
 
 void StrategicInfo::reset() {
     using namespace idle::status;
+    if (!idleEngine) return; // destroyed
     _factories.clear();
     for (const auto& id : idle::buildings::IdleFactory::getIds())
         _factories[id] = IdleFactoryStatus();
@@ -98,6 +99,7 @@ void StrategicInfo::reset() {
 }
 
 void StrategicInfo::init() {
+    if (!idleEngine) return; // destroyed
     reset();
     load();
     idleEngine->init();
