@@ -3,8 +3,11 @@
 #include "app/DeploymentSettings.h"
 #include "app/StateBoot.h"
 #include "currentGame/gamestate/GameState.h"
+#include "currentGame/media/SoundSettings.h"
 #include "currentGame/powerups/PowerUpManager.h"
 #include "currentGame/tutorial/TutorialManager.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/notifications/DesktopNotifications.h"
 #include "zentho/facades/AdsFacade.h"
 #include "zentho/facades/AnalyticsFacade.h"
 #include "zentho/facades/LocalNotificationsFacade.h"
@@ -32,6 +35,8 @@ void GameRoot::start(platform::Stage& stage, platform::FrameClock& frameClock) {
     using namespace zentho::facades;
     stage.setColor(0x000000);
     ShareFacade::get_instance().init();
+    // Before the saved game is read: reading its settings sets the sound player's switches.
+    currentGame::media::connectSoundToGameRecord();
     _stateManager = std::make_unique<zentho::statelib::StateManager>(this);
     _stateManager->init(std::make_shared<StateBoot>(), std::make_shared<currentGame::gamestate::GameState>());
     _stateManager->addAlwaysUpdatable(currentGame::powerups::PowerUpManager::get_shared());
@@ -40,13 +45,17 @@ void GameRoot::start(platform::Stage& stage, platform::FrameClock& frameClock) {
     const auto settings = DeploymentSettings::fromEnvironment();
     AnalyticsFacade::get_instance().init(settings.analyticsPropertyId, settings.analyticsSiteAddress);
     AdsFacade::get_instance().config(60, 2);
-    // No device-services extension on this platform (LocalNotificationsFacade::isSupported).
+    // The desktop's device services: notifications kept in a file, shown while the game runs.
+    LocalNotificationsFacade::setDevice(platform::DesktopNotifications::createForDesktop());
     LocalNotificationsFacade::get_instance().init();
     frameClock.add(self);
 }
 
 void GameRoot::advanceTime(double) {
     if (!_stateManager) return;
+    // Sound completions and due notifications are handed to the game here, between two frames.
+    platform::audio::AudioSystem::pump();
+    zentho::facades::LocalNotificationsFacade::get_instance().update();
     _stateManager->update();
     _stateManager->paint();
 }

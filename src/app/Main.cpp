@@ -2,10 +2,12 @@
 
 #include "app/DEF.h"
 #include "app/GameRoot.h"
+#include "currentGame/media/MediaPlayer.h"
 #include "platform/Trace.h"
 #include "platform/UserDataDir.h"
 #include "platform/ViewPort.h"
 #include "platform/WindowEvents.h"
+#include "platform/audio/AudioSystem.h"
 
 #include <exception>
 
@@ -28,6 +30,9 @@ Main::Main(platform::LaunchOptions options) : _options(std::move(options)) {
 
 Main::~Main() {
     _subscriptions.cancelAll();
+    // The sounds go before the audio device closes with the display.
+    currentGame::media::MediaPlayer::reset();
+    platform::audio::AudioSystem::reset();
     _gpuDisplay.reset();
     if (_crashReporter) _crashReporter->uninstallSignalHandlers();
     if (instance == this) instance = nullptr;

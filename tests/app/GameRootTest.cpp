@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace app;
 using namespace zentho::facades;
 
@@ -42,6 +44,7 @@ protected:
         AdsFacade::reset();
         ShareFacade::reset();
         LocalNotificationsFacade::reset();
+        LocalNotificationsFacade::setDevice(nullptr);
         currentGame::powerups::PowerUpManager::reset();
         currentGame::tutorial::TutorialManager::reset();
         platform::WindowEvents::reset();
@@ -79,6 +82,9 @@ TEST_F(GameRootTest, StartPreparesTheStateMachineAndTheServices) {
     EXPECT_EQ(AdsFacade::get_instance().interstitialMinInterval(), 60);
     EXPECT_EQ(AdsFacade::get_instance().interstitialMinCallsBeforeDisplay(), 2);
     EXPECT_TRUE(LocalNotificationsFacade::get_instance().inited());
+    // The desktop's device services exist and start with nothing pending.
+    ASSERT_TRUE(LocalNotificationsFacade::isSupported());
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "notifications.json"));
     EXPECT_TRUE(frameClock.contains(root.get()));
 
     // The window's events reach the state machine; the frame clock drives it.

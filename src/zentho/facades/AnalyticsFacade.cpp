@@ -1,6 +1,8 @@
 #include "zentho/facades/AnalyticsFacade.h"
 
-#include "platform/Trace.h"
+#include "platform/analytics/WebAnalyticsClient.h"
+#include "zentho/facades/LocalNotificationEvent.h"
+#include "zentho/facades/NativeExtensions.h"
 
 namespace zentho::facades {
 
@@ -21,7 +23,13 @@ void AnalyticsFacade::reset() {
     slot().reset();
 }
 
-void AnalyticsFacade::init(const std::string&, const std::string&) {
+AnalyticsFacade::AnalyticsFacade() = default;
+AnalyticsFacade::~AnalyticsFacade() = default;
+
+void AnalyticsFacade::init(const std::string& propertyId, const std::string& siteAddress) {
+    if (!_client)
+        _web = std::make_unique<platform::WebAnalyticsClient>(
+            platform::WebAnalyticsClient::deploymentConfig(propertyId, siteAddress));
     _inited = true;
 }
 
@@ -30,8 +38,28 @@ void AnalyticsFacade::trackPageView(const std::string& page) {
     const std::string path = "/" + _playerName + "/" + page;
     if (_client)
         _client(path);
-    else
-        platform::trace("page view " + path);
+    else if (_web)
+        _web->pageView(path);
+    if (auto* ads = NativeExtensions::adNetwork()) ads->logEvent(path);
+}
+
+void AnalyticsFacade::trackTutorialStep(const std::string& type, const std::string& step) {
+    if (!_inited) return;
+    if (_web) _web->event("completedTutorial", {type, step, "yes"});
+    if (auto* social = NativeExtensions::socialNetwork()) social->logCompletedTutorial(type, step, true);
+    trackPageView("tutorial/" + type + "/" + step);
+}
+
+void AnalyticsFacade::trackProvinceConquered(const std::string& text) {
+    if (!_inited) return;
+    if (_web) _web->event("achievedLevel", {text});
+    if (auto* social = NativeExtensions::socialNetwork()) social->logAchievedLevel(text);
+    trackPageView("wonBattle/" + text);
+}
+
+void AnalyticsFacade::trackLocalNotification(const LocalNotificationEvent& event) {
+    if (!_inited) return;
+    trackPageView("localNotification/resumeFrom/" + event.idText());
 }
 
 } // namespace zentho::facades

@@ -2,12 +2,16 @@
 
 namespace zentho::facades {
 
-LocalNotificationEvent::LocalNotificationEvent(const std::string& type, nlohmann::json data)
-    : Event(type), _data(std::move(data)) {
-    if (_data.is_object()) {
-        const auto it = _data.find("id");
-        if (it != _data.end() && it->is_string()) _id = it->get<std::string>();
-    }
+LocalNotificationEvent::LocalNotificationEvent(std::string type, std::optional<nlohmann::ordered_json> data)
+    : platform::Event(std::move(type)), data(std::move(data)) {
+    if (!this->data || !this->data->is_object()) return;
+    auto it = this->data->find("id");
+    if (it != this->data->end() && it->is_string())
+        id = currentGame::notifications::notificationFromName(it->get<std::string>());
+}
+
+std::string LocalNotificationEvent::idText() const {
+    return id ? currentGame::notifications::notificationName(*id) : std::string("null");
 }
 
 } // namespace zentho::facades

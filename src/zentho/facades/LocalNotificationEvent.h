@@ -1,5 +1,6 @@
 #pragma once
 
+#include "currentGame/notifications/LocalNotificationEnum.h"
 #include "platform/Event.h"
 
 #include <nlohmann/json.hpp>
@@ -9,25 +10,24 @@
 
 namespace zentho::facades {
 
-// Sent by the local-notification facade when the program is resumed from a notification; `data` is
-// the payload the device gave back, whose "id" names the notification.
+// Sent by the local-notification facade when the program was resumed from a notification.
 class LocalNotificationEvent : public platform::Event {
 public:
     static constexpr const char* RESUMED_FROM_LOCAL_NOTIFICATION =
         "LocalNotificationEvent::RESUMED_FROM_LOCAL_NOTIFICATION";
 
-    LocalNotificationEvent(const std::string& type, nlohmann::json data);
-    std::unique_ptr<Event> clone() const override { return std::make_unique<LocalNotificationEvent>(*this); }
+    // Keeps the data; its field "id", when it names a notification, becomes `id`.
+    LocalNotificationEvent(std::string type, std::optional<nlohmann::ordered_json> data);
 
-    const nlohmann::json& data() const { return _data; }
-    // The notification's name from the payload; none when the payload names none.
-    const std::optional<std::string>& id() const { return _id; }
-    // The text form of the id: "null" when there is none.
-    std::string idText() const { return _id ? *_id : "null"; }
+    std::optional<currentGame::notifications::LocalNotificationEnum> id;
+    std::optional<nlohmann::ordered_json> data;
 
-private:
-    nlohmann::json _data;
-    std::optional<std::string> _id;
+    // The id's name, or "null" when the payload named none.
+    std::string idText() const;
+
+    std::unique_ptr<platform::Event> clone() const override {
+        return std::make_unique<LocalNotificationEvent>(*this);
+    }
 };
 
 } // namespace zentho::facades

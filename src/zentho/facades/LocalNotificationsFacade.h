@@ -1,29 +1,42 @@
 #pragma once
 
 #include "platform/EventDispatcher.h"
+#include "platform/notifications/DeviceNotifications.h"
 
-#include <nlohmann/json.hpp>
+#include <memory>
+#include <string>
+
+namespace currentGame::notifications {
+class LocalNotification;
+}
 
 namespace zentho::facades {
 
-// The game's door to the device's local notifications. The desktop has no device-services
-// extension, so scheduling and cancelling do nothing there; the resume event still travels through
-// `onResumedFromLocalNotification` when a platform delivers one.
+// Local notifications through the device-services extension. Without the extension every operation
+// does nothing. Sends LocalNotificationEvent::RESUMED_FROM_LOCAL_NOTIFICATION on itself.
 class LocalNotificationsFacade : public platform::EventDispatcher {
 public:
     static LocalNotificationsFacade& get_instance();
     static void reset();
-    // Whether this platform has a device-services extension.
-    static bool isSupported() { return false; }
 
-    // Listens to the extension's resume event and cancels every scheduled notification.
+    // The device-services extension, created at start-up where the platform has one.
+    static void setDevice(std::shared_ptr<platform::DeviceNotifications> device);
+    static platform::DeviceNotifications* device();
+    // Whether this platform has a device-services extension.
+    static bool isSupported() { return device() != nullptr; }
+
+    // Listens to the extension's resume event, then cancels every scheduled notification.
     void init();
-    // Cancels every scheduled notification of the program.
     void resetNotifications();
-    // The extension's resume event: sends a LocalNotificationEvent with the notification's payload.
-    void onResumedFromLocalNotification(const nlohmann::json& payload);
+    void addNotification(const currentGame::notifications::LocalNotification& notification);
+    void addManualNotification(int id, const std::string& title, const std::string& message, double seconds,
+                               const nlohmann::ordered_json& payload);
+    void onResumedFromLocalNotification(const nlohmann::ordered_json& payload);
+    // Once per frame, for a backend that shows notifications falling due while the game runs.
+    void update();
 
     bool inited() const { return _inited; }
+    // How often all notifications were cancelled, with or without a device.
     int resetCount() const { return _resetCount; }
 
 private:

@@ -1,16 +1,30 @@
 #pragma once
 
+#include <string>
+
+namespace platform {
+class DisplayObject;
+}
+
 namespace zentho::facades {
 
-// Social sharing. This platform has no sharing extension, so `init` finds nothing to create.
+// Social sharing through the social network's extension; where the platform has none, nothing happens.
 class ShareFacade {
 public:
+    // The game's application id on the social network, a setting of the deployment.
+    static constexpr const char* SOCIAL_APPLICATION_ID = "0000000000000000";
+
     static ShareFacade& get_instance();
     static void reset();
-    static bool isSupported() { return false; }
+
+    // Whether this platform offers the sharing extension (the desktop does not).
+    static bool isSupported();
 
     void init();
     bool inited() const { return _inited; }
+    // Shares a picture of `display` over the stage's size with the title and the message.
+    void shareScreenshot(const platform::DisplayObject& display, const std::string& title,
+                         const std::string& message);
 
 private:
     bool _inited = false;

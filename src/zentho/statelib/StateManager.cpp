@@ -202,9 +202,10 @@ void StateManager::onResize(platform::Event& event) {
 
 void StateManager::onResumedFromLocalNotification(platform::Event& event) {
     forEachHeld([&](const StatePtr& s) { s->onResumedFromLocalNotification(event); });
-    std::string name = "null";
-    if (auto* resumed = dynamic_cast<facades::LocalNotificationEvent*>(&event)) name = resumed->idText();
-    facades::AnalyticsFacade::get_instance().trackPageView("localNotification/resumeFrom/" + name);
+    if (auto* resumed = dynamic_cast<facades::LocalNotificationEvent*>(&event))
+        facades::AnalyticsFacade::get_instance().trackLocalNotification(*resumed);
+    else
+        facades::AnalyticsFacade::get_instance().trackPageView("localNotification/resumeFrom/null");
 }
 
 } // namespace zentho::statelib
