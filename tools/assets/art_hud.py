@@ -74,10 +74,7 @@ def health_badge(active, tab_right):
 
 
 def add_health_panels(s):
-    bg = s.armature("Sprites/UI/HealthPanelBackground")
-    for tab_right, side in ((True, "Left"), (False, "Right")):
-        pass
-    # the panel's own colours follow the health: green, amber, red
+    # the number's colour follows the health: white, amber, red
     digits = []
     for n in range(11):
         col = (255, 255, 255)
@@ -98,7 +95,6 @@ def add_health_panels(s):
         a.bone("Number", z=1, displays=digits)
         for n in range(10, -1, -1):
             a.movement(str(n), 1, tracks={"Background": [Key(0)], "Number": [Key(0, dI=n)]})
-    s.armatures.remove(bg)
 
 
 def target_img():

@@ -7,7 +7,7 @@ import os
 import numpy as np
 from PIL import Image
 
-from common import COLOR_NAMES, OWNER_COLORS, PAL, Canvas, out_path, shade, write_atlas
+from common import COLOR_NAMES, OWNER_COLORS, PAL, ROOT, Canvas, out_path, shade, write_atlas
 from skel import Key, SkeletonSet
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -26,10 +26,21 @@ FEET_Y = 14
 
 
 def load_units():
+    """Looks from data/units.json; the unit table, when the repository holds it, adds its rows and
+    decides the armature names, so a unit added to the table still gets a body."""
     path = os.path.join(HERE, "data", "units.json")
     with open(path, encoding="utf-8") as f:
         data = json.load(f)
     data.pop("_comment", None)
+    table = os.path.join(ROOT, "assets", "config", "Units.csv")
+    if os.path.exists(table):
+        import csv
+        with open(table, encoding="utf-8", newline="") as f:
+            for row in csv.DictReader(f):
+                spec = data.setdefault(row["ID"], {"torso": "leather", "team": ["tunic"], "head": "cap",
+                                                   "weapon": "sword", "attack": "melee"})
+                if row.get("ARMATURE"):
+                    spec["armature"] = row["ARMATURE"]
     return data
 
 
@@ -402,10 +413,12 @@ def draw_wing(L, front):
 
 
 def draw_shadow(L):
-    k = L.k
-    c = part(30, 10, k)
-    c.ellipse((1, 1, 29, 9), (0, 0, 0, 80))
-    return c.image(), (15 * k, 5 * k)
+    """Shadow under the feet with a ring in the owner's colour: every unit shows its side at a glance."""
+    k = max(1.0, L.k * 0.85)
+    c = part(34, 12, k)
+    c.ellipse((1.5, 1.5, 32.5, 10.5), (0, 0, 0, 90), L.team + (235,), 2.2)
+    c.ellipse((4, 3, 30, 9), None, shade(L.team, 1.35) + (150,), 0.8)
+    return c.image(), (17 * k, 6 * k)
 
 
 def draw_fx(L, attack):
@@ -509,7 +522,7 @@ def draw_kraken_parts(L):
         c.circle(pts[i][0] + 1.5, pts[i][1], 1, spots)
     parts["Tentacle"] = (c.image(), (6 * k, 3 * k))
     c = part(70, 18, k)
-    c.ellipse((1, 2, 69, 17), (40, 90, 150, 200), (200, 230, 255), 1.5)
+    c.ellipse((1, 2, 69, 17), (40, 90, 150, 200), L.team + (240,), 2.2)
     parts["Water"] = (c.image(), (35 * k, 9 * k))
     return parts
 

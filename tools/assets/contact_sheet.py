@@ -395,6 +395,29 @@ def map_scene(s, arm_name, sid, t=0.3):
     return img
 
 
+def atlas_previews(out):
+    """The interface atlases and tile sets on a checkerboard, tiles numbered by their local id."""
+    font = ImageFont.truetype(FONT, 10)
+    jobs = [("screens/textures/%s.png" % n, None) for n in ("ui", "maps", "units")]
+    jobs += [("maps/terrainTiles.png", 13), ("maps/obstacleTiles.png", 12), ("maps/deployTiles.png", 12)]
+    for rel, cols in jobs:
+        im = Image.open(os.path.join(ASSETS, rel)).convert("RGBA")
+        bg = Image.new("RGBA", im.size, (70, 74, 80, 255))
+        d = ImageDraw.Draw(bg)
+        for y in range(0, im.height, 16):
+            for x in range(0, im.width, 16):
+                if (x // 16 + y // 16) % 2:
+                    d.rectangle((x, y, x + 15, y + 15), fill=(84, 88, 94, 255))
+        bg.alpha_composite(im)
+        if cols:
+            d = ImageDraw.Draw(bg)
+            for i in range((im.width // 84) * (im.height // 60)):
+                d.text(((i % cols) * 84 + 3, (i // cols) * 60 + 2), str(i), font=font, fill=(255, 255, 255, 255))
+        path = os.path.join(out, "atlas_" + os.path.basename(rel))
+        bg.convert("RGB").save(path)
+        print("wrote", path)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--out", default=os.path.join(HERE, "..", "..", "build", "contact_sheets"))
@@ -434,6 +457,7 @@ def main():
             img.convert("RGB").save(path)
             print("wrote", path)
     if not args.check and not args.set:
+        atlas_previews(args.out)
         import battle_scene
         battle_scene.main(os.path.join(args.out, "battle.png"))
     sys.exit(1 if failed else 0)

@@ -267,8 +267,24 @@ HEX_STYLES = {
 
 
 def resource_ids():
+    """Icon looks by strategic resource id; ids of the scenario tables without a look get a gem of
+    their own colour."""
     with open(os.path.join(HERE, "data", "resources.json"), encoding="utf-8") as f:
-        return json.load(f)
+        specs = json.load(f)
+    import csv
+    import zlib
+    folder = os.path.join(ASSETS, "config", "Scenarios")
+    if os.path.isdir(folder):
+        for sid in sorted(os.listdir(folder)):
+            path = os.path.join(folder, sid, "Idle Strategic Resources.csv")
+            if not os.path.exists(path):
+                continue
+            with open(path, encoding="utf-8", newline="") as f:
+                for row in csv.DictReader(f):
+                    h = zlib.crc32(row["ID"].encode())
+                    specs.setdefault(row["ID"], {"shape": "gem", "color": [80 + h % 150, 80 + (h >> 8) % 150,
+                                                                            80 + (h >> 16) % 150]})
+    return specs
 
 
 def resource_icon(rid, spec, size, disabled=False):

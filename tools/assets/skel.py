@@ -37,12 +37,11 @@ class Key:
 
 
 class Movement:
-    def __init__(self, name, frames, loop=False, blend=4, play=None, tracks=None, events=None):
+    def __init__(self, name, frames, loop=False, blend=4, play=None, tracks=None):
         self.name, self.frames, self.loop = name, frames, loop
-        self.blend = blend
+        self.blend = blend  # blend-in frames when it follows another movement
         self.play = frames if play is None else play
         self.tracks = tracks or {}
-        self.events = events or []  # list of (frame, event, movement)
 
 
 class Armature:
@@ -183,20 +182,6 @@ class SkeletonSet:
                         else:
                             out.append('     <f %s/>' % attrs)
                     out.append('    </b>')
-                if m.events:
-                    evs = sorted(m.events)
-                    prev = 0
-                    for i, (t, evt, mov) in enumerate(evs):
-                        if t > prev:
-                            out.append('    <f dr="%s"/>' % fmt(t - prev))
-                        nxt = evs[i + 1][0] if i + 1 < len(evs) else dr
-                        attrs = 'dr="%s"' % fmt(max(1, nxt - t))
-                        if evt:
-                            attrs += ' evt=%s' % su.quoteattr(evt)
-                        if mov:
-                            attrs += ' mov=%s' % su.quoteattr(mov)
-                        out.append('    <f %s/>' % attrs)
-                        prev = nxt
                 out.append('   </mov>')
             out.append('  </animation>')
         out.append(" </animations>")
