@@ -57,8 +57,11 @@ StateInitScenario::StateInitScenario(std::string scenarioId, bool showSelectDiff
     }
     auto game = record();
     if (!game) return;
-    _comingFromScenario = game->get_currentScenario();
-    game->invadingFromScenario.reset();
+    // A run that ended in the middle of an invasion comes back into the invaded scenario: the
+    // scenario the player came from is still the one recorded, not the invaded one.
+    const bool resumingInvasion = game->invadingFromScenario && _scenarioId == game->get_currentScenario();
+    _comingFromScenario = resumingInvasion ? *game->invadingFromScenario : game->get_currentScenario();
+    if (!resumingInvasion) game->invadingFromScenario.reset();
     game->set_currentScenario(_scenarioId);
     zentho::gamestate::GameStateManager::get_instance().save();
 }
