@@ -22,6 +22,7 @@ TORSOS = {"cloth_brown": (150, 110, 70), "steel": (170, 178, 190), "gold": (214,
           "steel_fat": (150, 156, 168)}
 STEEL, STEEL_D, WOOD = PAL["steel"], PAL["steel_dark"], PAL["wood"]
 BASE_SCALE = 1.3  # units stand about 52 px tall on an 84 x 60 cell
+HEAD_SCALE = 1.15
 FEET_Y = 14
 
 
@@ -165,7 +166,7 @@ def draw_arm(L, front):
 
 
 def draw_head(L):
-    k = L.k
+    k = L.k * HEAD_SCALE  # slightly large heads read better at battle size
     c = part(30, 36, k)
     cx, cy = 15, 23
     h = L.spec.get("head", "none")

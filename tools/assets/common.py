@@ -171,12 +171,26 @@ def pack(items, max_width=2048, gap=2):
     return (width, h), places
 
 
+def extrude(sheet, im, x, y, px=2):
+    """Copies a region's edge pixels into the gap around it, so filtered or scaled drawing of the
+    region never picks up its neighbours' pixels."""
+    w, h = im.size
+    sheet.paste(im.crop((0, 0, w, 1)).resize((w, px)), (x, y - px))
+    sheet.paste(im.crop((0, h - 1, w, h)).resize((w, px)), (x, y + h))
+    sheet.paste(im.crop((0, 0, 1, h)).resize((px, h)), (x - px, y))
+    sheet.paste(im.crop((w - 1, 0, w, h)).resize((px, h)), (x + w, y))
+    for cx, cy, sx, sy in ((0, 0, x - px, y - px), (w - 1, 0, x + w, y - px), (0, h - 1, x - px, y + h),
+                           (w - 1, h - 1, x + w, y + h)):
+        sheet.paste(im.crop((cx, cy, cx + 1, cy + 1)).resize((px, px)), (sx, sy))
+
+
 def write_atlas(name, items, png_path, xml_path, pivots=None, max_width=2048):
     """Packs named images into one picture plus a TextureAtlas XML (regions with optional pivots)."""
-    (w, h), places = pack(items, max_width=max_width)
+    (w, h), places = pack(items, max_width=max_width, gap=4)
     sheet = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     lookup = dict(items)
     for n, (x, y, _, _) in places.items():
+        extrude(sheet, lookup[n], x, y)
         sheet.alpha_composite(lookup[n], (x, y))
     sheet.save(png_path, optimize=True)
     lines = ['<?xml version="1.0" encoding="UTF-8"?>',

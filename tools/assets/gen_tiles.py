@@ -145,6 +145,11 @@ def decorate(img, kind, seed):
             s = r.uniform(2, 4)
             c.poly([(x - s, y + s * 0.6), (x - s * 0.4, y - s * 0.7), (x + s, y - s * 0.3), (x + s * 0.8, y + s * 0.6)],
                    (128, 122, 112) if kind == "ROCK" else (200, 204, 212), INK, 0.8)
+    elif kind in ("HILLGRASS", "SNOWHILL"):
+        base = GROUNDS[kind][0]
+        for x, y in spots(3):
+            c.line([(x - 9, y + 2), (x - 4, y - 2), (x + 4, y - 2), (x + 9, y + 2)], shade(base, 0.8), 1.4)
+            c.line([(x - 5, y - 3), (x + 2, y - 3.5)], shade(base, 1.3), 1)
     elif kind == "FORESTFLOOR":
         for x, y in spots(6):
             c.circle(x, y, 1.6, (110, 80, 40))

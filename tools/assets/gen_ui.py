@@ -159,9 +159,6 @@ def loading_screen(w=800, h=480):
     font = ImageFont.truetype(SERIF_BOLD, 84 * t.ss)
     t.d.text((w / 2 * t.ss, 110 * t.ss), "Tarnovel", font=font, anchor="mm", fill=PAL["gold"] + (255,),
              stroke_width=5 * t.ss, stroke_fill=INK + (255,))
-    small = ImageFont.truetype(SERIF_BOLD, 22 * t.ss)
-    t.d.text((w / 2 * t.ss, 445 * t.ss), "Loading...", font=small, anchor="mm", fill=(255, 255, 255, 255),
-             stroke_width=2 * t.ss, stroke_fill=INK + (255,))
     img.alpha_composite(t.image())
     return img
 
@@ -192,10 +189,10 @@ def ui_items():
     items = []
     add = lambda n, im: items.append((n, im))
     add("loadingScreen", loading_screen())
-    add("blackBackground", solid(8, 8, (0, 0, 0, 170)))
-    add("opaqueBlackBackground", solid(8, 8, (0, 0, 0, 255)))
-    add("grey50Percent", solid(4, 4, (40, 40, 40, 128)))
-    add("whitePixel", solid(4, 4, (255, 255, 255, 255)))
+    add("blackBackground", solid(16, 16, (0, 0, 0, 170)))
+    add("opaqueBlackBackground", solid(16, 16, (0, 0, 0, 255)))
+    add("grey50Percent", solid(16, 16, (40, 40, 40, 128)))
+    add("whitePixel", solid(16, 16, (255, 255, 255, 255)))
     add("window_general", wood_frame(440, 330))
     add("window_small", wood_frame(300, 200))
     add("EN/Difficulty", title("Difficulty"))

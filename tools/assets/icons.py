@@ -145,10 +145,12 @@ def heart(c):
 
 
 def sword(c):
-    c.line([(14, 50), (50, 14)], INK, 8)
-    c.line([(14, 50), (50, 14)], PAL["steel"], 4)
-    c.line([(14, 38), (26, 50)], INK, 7)
-    c.line([(14, 38), (26, 50)], PAL["gold"], 3)
+    c.poly([(20, 40), (46, 12), (54, 10), (52, 18), (24, 44)], PAL["steel"], INK, 3)
+    c.line([(24, 40), (48, 14)], shade(PAL["steel"], 1.3), 2)
+    c.line([(12, 36), (28, 52)], INK, 9)
+    c.line([(12, 36), (28, 52)], PAL["gold"], 5)
+    c.line([(20, 44), (10, 54)], INK, 8)
+    c.line([(20, 44), (10, 54)], PAL["leather"], 4)
 
 
 def coin(c):

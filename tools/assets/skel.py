@@ -8,7 +8,7 @@ import xml.sax.saxutils as su
 
 from PIL import Image
 
-from common import out_path, pack, trim
+from common import extrude, out_path, pack, trim
 
 FRAME_RATE = 24
 
@@ -95,7 +95,7 @@ class SkeletonSet:
         """Writes the three files; variants maps a suffix to {region name: picture} of the same size."""
         d = os.path.dirname(out_path("img", self.folder, "x"))
         items = [(n, r.image) for n, r in self.regions.items()]
-        (w, h), places = pack(items, max_width=2048)
+        (w, h), places = pack(items, max_width=2048, gap=4)
         self._write_png(os.path.join(d, "texture.png"), (w, h), places, {n: r.image for n, r in self.regions.items()})
         for suffix, images in (variants or {}).items():
             self._write_png(os.path.join(d, "texture_%s.png" % suffix), (w, h), places, images)
@@ -117,6 +117,7 @@ class SkeletonSet:
             im = images.get(n, self.regions[n].image)
             if im.size != (iw, ih):
                 raise ValueError("variant picture %s has another size" % n)
+            extrude(sheet, im, x, y)
             sheet.alpha_composite(im, (x, y))
         sheet.save(path, optimize=True)
 

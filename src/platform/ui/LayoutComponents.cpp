@@ -8,6 +8,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/LayoutValues.h"
 #include "platform/ui/List.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Scale9Image.h"
 
 #include <cmath>
@@ -42,6 +43,7 @@ const std::map<std::string, Factory>& factories() {
     static const std::map<std::string, Factory> table = {
         {"Sprite", [](const auto&, std::string&) { return std::make_shared<Sprite>(); }},
         {"LayoutGroup", [](const auto&, std::string&) { return std::make_shared<LayoutGroup>(); }},
+        {"Panel", [](const auto&, std::string&) { return std::make_shared<Panel>(); }},
         {"ContainerButton", [](const auto&, std::string&) { return std::make_shared<ContainerButton>(); }},
         {"Image",
          [](const auto& a, std::string& e) -> std::shared_ptr<DisplayObject> {
@@ -228,6 +230,17 @@ bool applyParam(DisplayObject& o, const std::string& name, const Value& v, std::
             return error = "\"" + name + "\" is no number", false;
         if (!setSizePart(o, name, v.number()))
             return error = "cannot set the " + name + " of an empty node", false;
+        return true;
+    }
+    if (auto* p = dynamic_cast<Panel*>(&o); p && (name == "backgroundSkin" || name == "backgroundGrid")) {
+        if (name == "backgroundSkin") {
+            if (!v.texture) return error = "\"backgroundSkin\" needs a texture", false;
+            p->setBackgroundTexture(v.texture);
+        } else {
+            auto grid = rectOf(v);
+            if (!grid) return error = "\"backgroundGrid\" is no rectangle", false;
+            p->setBackgroundGrid(grid);
+        }
         return true;
     }
     if (auto* g = dynamic_cast<LayoutGroup*>(&o); g && name == "layout") {

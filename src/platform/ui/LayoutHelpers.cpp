@@ -3,6 +3,8 @@
 #include "platform/ui/LayoutValues.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace platform::layoutfile {
 
@@ -66,6 +68,57 @@ std::optional<Rectangle> rectOf(const Value& v) {
     return std::nullopt;
 }
 
+namespace {
+
+// The settable fields of one layout; absent ones are null.
+struct LayoutFields {
+    std::vector<std::pair<const char*, double*>> numbers;
+    double *paddingTop, *paddingRight, *paddingBottom, *paddingLeft;
+    HorizontalAlign* horizontalAlign;
+    VerticalAlign* verticalAlign;
+    std::function<void(double)> bothGaps; // "gap" on a layout with two gaps
+};
+
+bool readLayoutParams(const std::string& cls, const std::vector<std::pair<std::string, Value>>& params,
+                      LayoutFields& f, std::string& error) {
+    for (const auto& [key, value] : params) {
+        if (key == "horizontalAlign" && f.horizontalAlign) {
+            auto a = enumOf<HorizontalAlign>(value, {{"left", HorizontalAlign::LEFT},
+                                                     {"center", HorizontalAlign::CENTER},
+                                                     {"right", HorizontalAlign::RIGHT}});
+            if (!a) return error = "\"horizontalAlign\" is none of left, center, right", false;
+            *f.horizontalAlign = *a;
+            continue;
+        }
+        if (key == "verticalAlign" && f.verticalAlign) {
+            auto a = enumOf<VerticalAlign>(value, {{"top", VerticalAlign::TOP},
+                                                   {"middle", VerticalAlign::MIDDLE},
+                                                   {"bottom", VerticalAlign::BOTTOM}});
+            if (!a) return error = "\"verticalAlign\" is none of top, middle, bottom", false;
+            *f.verticalAlign = *a;
+            continue;
+        }
+        std::vector<double*> targets;
+        if (key == "padding") targets = {f.paddingTop, f.paddingRight, f.paddingBottom, f.paddingLeft};
+        if (key == "paddingTop") targets = {f.paddingTop};
+        if (key == "paddingRight") targets = {f.paddingRight};
+        if (key == "paddingBottom") targets = {f.paddingBottom};
+        if (key == "paddingLeft") targets = {f.paddingLeft};
+        for (const auto& [name, field] : f.numbers)
+            if (key == name) targets = {field};
+        const bool gapPair = key == "gap" && f.bothGaps;
+        if (targets.empty() && !gapPair)
+            return error = "a " + cls + " has no property \"" + key + "\"", false;
+        if (!value.isNumber()) return error = "\"" + key + "\" is no number", false;
+        for (double* t : targets)
+            *t = value.number();
+        if (gapPair) f.bothGaps(value.number());
+    }
+    return true;
+}
+
+} // namespace
+
 bool createHelper(const std::string& cls, const std::vector<std::pair<std::string, Value>>& params,
                   Value& out, std::string& error) {
     auto numberParams = [&](std::initializer_list<std::pair<const char*, double*>> fields) {
@@ -93,36 +146,41 @@ bool createHelper(const std::string& cls, const std::vector<std::pair<std::strin
         else
             l = std::make_shared<VerticalLayout>();
         out.layout = l;
-        for (const auto& [key, value] : params) {
-            if (key == "horizontalAlign") {
-                auto a = enumOf<HorizontalAlign>(value, {{"left", HorizontalAlign::LEFT},
-                                                         {"center", HorizontalAlign::CENTER},
-                                                         {"right", HorizontalAlign::RIGHT}});
-                if (!a) return error = "\"horizontalAlign\" is none of left, center, right", false;
-                l->horizontalAlign = *a;
-            } else if (key == "verticalAlign") {
-                auto a = enumOf<VerticalAlign>(value, {{"top", VerticalAlign::TOP},
-                                                       {"middle", VerticalAlign::MIDDLE},
-                                                       {"bottom", VerticalAlign::BOTTOM}});
-                if (!a) return error = "\"verticalAlign\" is none of top, middle, bottom", false;
-                l->verticalAlign = *a;
-            } else if (key == "padding") {
-                if (!value.isNumber()) return error = "\"padding\" is no number", false;
-                l->setPadding(value.number());
-            } else {
-                double* field = key == "gap"             ? &l->gap
-                                : key == "paddingTop"    ? &l->paddingTop
-                                : key == "paddingRight"  ? &l->paddingRight
-                                : key == "paddingBottom" ? &l->paddingBottom
-                                : key == "paddingLeft"   ? &l->paddingLeft
-                                                         : nullptr;
-                if (!field) return error = "a " + cls + " has no property \"" + key + "\"", false;
-                if (!value.isNumber()) return error = "\"" + key + "\" is no number", false;
-                *field = value.number();
-            }
-        }
-        error.clear();
-        return true;
+        LayoutFields f{{{"gap", &l->gap}}, &l->paddingTop,      &l->paddingRight,  &l->paddingBottom,
+                       &l->paddingLeft,    &l->horizontalAlign, &l->verticalAlign, nullptr};
+        return readLayoutParams(cls, params, f, error);
+    }
+    if (cls == "TiledRowsLayout" || cls == "TiledColumnsLayout") {
+        std::shared_ptr<TiledLayout> l;
+        if (cls == "TiledRowsLayout")
+            l = std::make_shared<TiledRowsLayout>();
+        else
+            l = std::make_shared<TiledColumnsLayout>();
+        out.layout = l;
+        LayoutFields f{{{"horizontalGap", &l->horizontalGap}, {"verticalGap", &l->verticalGap}},
+                       &l->paddingTop,
+                       &l->paddingRight,
+                       &l->paddingBottom,
+                       &l->paddingLeft,
+                       nullptr,
+                       nullptr,
+                       nullptr};
+        f.bothGaps = [raw = l.get()](double g) { raw->setGap(g); };
+        return readLayoutParams(cls, params, f, error);
+    }
+    if (cls == "FlowLayout") {
+        auto l = std::make_shared<FlowLayout>();
+        out.layout = l;
+        LayoutFields f{{{"horizontalGap", &l->horizontalGap}, {"verticalGap", &l->verticalGap}},
+                       &l->paddingTop,
+                       &l->paddingRight,
+                       &l->paddingBottom,
+                       &l->paddingLeft,
+                       &l->horizontalAlign,
+                       &l->verticalAlign,
+                       nullptr};
+        f.bothGaps = [raw = l.get()](double g) { raw->setGap(g); };
+        return readLayoutParams(cls, params, f, error);
     }
     if (cls == "AnchorLayoutData") {
         auto d = std::make_shared<AnchorLayoutData>();
@@ -163,8 +221,9 @@ bool createHelper(const std::string& cls, const std::vector<std::pair<std::strin
 
 const std::vector<std::string>& helperClasses() {
     static const std::vector<std::string> names = {
-        "AnchorLayout",         "HorizontalLayout",   "VerticalLayout", "AnchorLayoutData",
-        "HorizontalLayoutData", "VerticalLayoutData", "Rectangle"};
+        "AnchorLayout",       "HorizontalLayout", "VerticalLayout",   "TiledRowsLayout",
+        "TiledColumnsLayout", "FlowLayout",       "AnchorLayoutData", "HorizontalLayoutData",
+        "VerticalLayoutData", "Rectangle"};
     return names;
 }
 

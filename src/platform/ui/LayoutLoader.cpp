@@ -4,6 +4,7 @@
 #include "platform/Trace.h"
 #include "platform/ui/LayoutComponents.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/List.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,7 +19,7 @@ namespace {
 constexpr int kMaxDepth = 64;
 
 struct Builder {
-    const TextureProvider* textures;
+    std::shared_ptr<TextureProvider> textures;
     std::string path;
 
     void fail(const std::string& where, const ordered_json& node, const std::string& what) const {
@@ -90,6 +91,12 @@ struct Builder {
             fail(where, node, error + "; built without it");
             return nullptr;
         }
+        if (auto* list =
+                dynamic_cast<List*>(object.get())) { // rows find their icons where the layout finds textures
+            auto style = list->rowStyle();
+            style.icons = textures;
+            list->setRowStyle(std::move(style));
+        }
         if (node.contains("params") && node["params"].is_object()) {
             for (const auto& [key, raw] : node["params"].items()) {
                 Value v;
@@ -146,7 +153,7 @@ std::shared_ptr<DisplayObjectContainer> LayoutLoader::build(const std::string& j
               ": not a layout file (no JSON object with \"layout\"); the view is empty");
         return empty;
     }
-    Builder builder{_textures.get(), path};
+    Builder builder{_textures, path};
     auto root = builder.build(doc["layout"], "layout", nullptr);
     if (!root) return empty;
     if (auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(root)) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace platform {
 
@@ -117,6 +118,85 @@ void LinearLayout::apply(LayoutGroup& group, double width, double height) {
             pos += b.height + gap;
         }
         placeAt(*child, group, x, y, true, true);
+    }
+}
+
+namespace {
+std::vector<DisplayObject*> visibleChildren(const LayoutGroup& group) {
+    std::vector<DisplayObject*> out;
+    for (const auto& child : group.children())
+        if (child->visible()) out.push_back(child.get());
+    return out;
+}
+} // namespace
+
+void TiledLayout::apply(LayoutGroup& group, double width, double height) {
+    const auto children = visibleChildren(group);
+    if (children.empty()) return;
+    double tileW = 0, tileH = 0;
+    for (auto* child : children) {
+        const Rectangle b = child->getBounds(&group);
+        tileW = std::max(tileW, b.width);
+        tileH = std::max(tileH, b.height);
+    }
+    // How many tiles fit along the wrapping direction; at least one, all of them when unbounded.
+    const double room = _rows ? width - paddingLeft - paddingRight : height - paddingTop - paddingBottom;
+    const double tile = _rows ? tileW + horizontalGap : tileH + verticalGap;
+    const double gap = _rows ? horizontalGap : verticalGap;
+    std::size_t perLine = children.size();
+    if (set(room) && tile > 0)
+        perLine = static_cast<std::size_t>(std::max(1.0, std::floor((room + gap) / tile)));
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const std::size_t along = i % perLine, line = i / perLine;
+        const std::size_t col = _rows ? along : line, row = _rows ? line : along;
+        const Rectangle b = children[i]->getBounds(&group);
+        const double x =
+            paddingLeft + static_cast<double>(col) * (tileW + horizontalGap) + (tileW - b.width) / 2;
+        const double y =
+            paddingTop + static_cast<double>(row) * (tileH + verticalGap) + (tileH - b.height) / 2;
+        placeAt(*children[i], group, x, y, true, true);
+    }
+}
+
+void FlowLayout::apply(LayoutGroup& group, double width, double) {
+    const auto children = visibleChildren(group);
+    const double room = set(width) ? width - paddingLeft - paddingRight : kUnset;
+    // Rows first, so each can be aligned once its width and height are known.
+    struct Row {
+        std::vector<DisplayObject*> items;
+        double width = 0, height = 0;
+    };
+    std::vector<Row> rows(1);
+    for (auto* child : children) {
+        const Rectangle b = child->getBounds(&group);
+        Row* row = &rows.back();
+        const double needed = row->items.empty() ? b.width : row->width + horizontalGap + b.width;
+        if (!row->items.empty() && set(room) && needed > room) {
+            rows.emplace_back();
+            row = &rows.back();
+        }
+        row->width = row->items.empty() ? b.width : row->width + horizontalGap + b.width;
+        row->height = std::max(row->height, b.height);
+        row->items.push_back(child);
+    }
+    double widest = 0;
+    for (const auto& row : rows)
+        widest = std::max(widest, row.width);
+    const double boxW = set(room) ? room : widest;
+    double y = paddingTop;
+    for (const auto& row : rows) {
+        double x = paddingLeft;
+        if (horizontalAlign == HorizontalAlign::CENTER) x += (boxW - row.width) / 2;
+        if (horizontalAlign == HorizontalAlign::RIGHT) x += boxW - row.width;
+        for (auto* child : row.items) {
+            const Rectangle b = child->getBounds(&group);
+            double cy = y;
+            if (verticalAlign == VerticalAlign::MIDDLE) cy += (row.height - b.height) / 2;
+            if (verticalAlign == VerticalAlign::BOTTOM) cy += row.height - b.height;
+            placeAt(*child, group, x, cy, true, true);
+            x += b.width + horizontalGap;
+        }
+        y += row.height + verticalGap;
     }
 }
 

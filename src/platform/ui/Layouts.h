@@ -80,4 +80,45 @@ public:
     VerticalLayout() : LinearLayout(false) {}
 };
 
+// Equal tiles, each the size of the largest child, filled row by row and wrapped at the box's
+// width (tiled rows), or column by column and wrapped at its height (tiled columns). Each child is
+// centred in its tile.
+class TiledLayout : public Layout {
+public:
+    double horizontalGap = 0, verticalGap = 0;
+    double paddingTop = 0, paddingRight = 0, paddingBottom = 0, paddingLeft = 0;
+    void setPadding(double all) { paddingTop = paddingRight = paddingBottom = paddingLeft = all; }
+    void setGap(double both) { horizontalGap = verticalGap = both; }
+    void apply(LayoutGroup& group, double width, double height) override;
+
+protected:
+    explicit TiledLayout(bool rows) : _rows(rows) {}
+
+private:
+    bool _rows;
+};
+
+class TiledRowsLayout : public TiledLayout {
+public:
+    TiledRowsLayout() : TiledLayout(true) {}
+};
+
+class TiledColumnsLayout : public TiledLayout {
+public:
+    TiledColumnsLayout() : TiledLayout(false) {}
+};
+
+// Children at their own sizes, left to right, wrapped onto a new row at the box's width; each row
+// aligned across the box and each child within its row.
+class FlowLayout : public Layout {
+public:
+    double horizontalGap = 0, verticalGap = 0;
+    double paddingTop = 0, paddingRight = 0, paddingBottom = 0, paddingLeft = 0;
+    HorizontalAlign horizontalAlign = HorizontalAlign::LEFT;
+    VerticalAlign verticalAlign = VerticalAlign::TOP;
+    void setPadding(double all) { paddingTop = paddingRight = paddingBottom = paddingLeft = all; }
+    void setGap(double both) { horizontalGap = verticalGap = both; }
+    void apply(LayoutGroup& group, double width, double height) override;
+};
+
 } // namespace platform

@@ -5,15 +5,11 @@
 
 namespace platform {
 
-DefaultListItemRenderer::DefaultListItemRenderer(std::shared_ptr<Texture> background,
-                                                 std::shared_ptr<Texture> selectedBackground,
-                                                 std::string fontName, double fontSize, std::uint32_t color,
-                                                 double rowHeight)
-    : _background(std::move(background)), _selectedBackground(std::move(selectedBackground)),
-      _label(std::make_shared<TextField>(0, rowHeight, "", std::move(fontName), fontSize, color)),
-      _height(rowHeight) {
-    if (_background) {
-        _image = std::make_shared<Image>(_background);
+DefaultListItemRenderer::DefaultListItemRenderer(ListRowStyle style)
+    : _style(std::move(style)), _label(std::make_shared<TextField>(0, _style.rowHeight, "", _style.fontName,
+                                                                   _style.fontSize, _style.color)) {
+    if (_style.background) {
+        _image = std::make_shared<Image>(_style.background);
         addChild(_image);
     }
     _label->setTouchable(false);
@@ -27,18 +23,46 @@ void DefaultListItemRenderer::setData(const nlohmann::json& item, int) {
         _label->setText(item["label"].get<std::string>());
     else
         _label->setText(item.dump());
+    std::shared_ptr<Texture> icon;
+    if (_style.icons && item.is_object() && item.contains("icon") && item["icon"].is_string())
+        icon = _style.icons->getTexture(item["icon"].get<std::string>());
+    if (icon && !_icon) {
+        _icon = std::make_shared<Image>(icon);
+        _icon->setTouchable(false);
+        addChildAt(_icon, _image ? 1 : 0);
+    } else if (icon) {
+        _icon->setTexture(icon);
+    } else if (_icon) {
+        _icon->removeFromParent();
+        _icon.reset();
+    }
+    placeParts();
 }
 
 void DefaultListItemRenderer::setSelected(bool selected) {
     if (!_image) return;
-    _image->setTexture(selected && _selectedBackground ? _selectedBackground : _background);
-    _image->setSize(_width, _height);
+    _image->setTexture(selected && _style.selectedBackground ? _style.selectedBackground : _style.background);
+    placeParts();
 }
 
 void DefaultListItemRenderer::setRowWidth(double width) {
     _width = width;
-    if (_image) _image->setSize(width, _height);
-    _label->setSize(width, _height);
+    placeParts();
+}
+
+void DefaultListItemRenderer::placeParts() {
+    const double h = _style.rowHeight;
+    if (_image) _image->setSize(_width, h);
+    double textLeft = 0;
+    if (_icon) {
+        // A square a little smaller than the row, at its left.
+        const double side = std::max(0.0, h - 8);
+        _icon->setSize(side, side);
+        _icon->setPosition(4, (h - side) / 2);
+        textLeft = side + 8;
+    }
+    _label->setX(textLeft);
+    _label->setSize(std::max(0.0, _width - textLeft), h);
 }
 
 List::List(double width, double height)
@@ -82,10 +106,7 @@ void List::rebuild() {
     _renderers.clear();
     {
         for (std::size_t i = 0; i < _items.size(); ++i) {
-            auto r = _factory ? _factory()
-                              : std::make_shared<DefaultListItemRenderer>(
-                                    _rowStyle.background, _rowStyle.selectedBackground, _rowStyle.fontName,
-                                    _rowStyle.fontSize, _rowStyle.color, _rowStyle.rowHeight);
+            auto r = _factory ? _factory() : std::make_shared<DefaultListItemRenderer>(_rowStyle);
             if (!r) continue;
             r->setRowWidth(_width);
             r->setData(_items[i], static_cast<int>(i));

@@ -5,6 +5,7 @@
 #include "platform/display/TouchEvent.h"
 #include "platform/text/TextField.h"
 #include "platform/ui/Sizing.h"
+#include "platform/ui/TextureProvider.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,22 +23,36 @@ public:
     virtual void setRowWidth(double width) = 0;
 };
 
-// A row with a background (a texture, another when selected) and the item's "label" (or the
-// item itself when it is a text) in a text field.
+// How the default rows of a list look.
+struct ListRowStyle {
+    std::shared_ptr<Texture> background, selectedBackground;
+    std::string fontName;
+    double fontSize = 0;
+    std::uint32_t color = 0xffffff;
+    double rowHeight = 40;
+    // Where an item's "icon" (a texture name) is looked up; none draws no icons.
+    std::shared_ptr<TextureProvider> icons;
+};
+
+// A row with a background (a texture, another when selected), the item's "icon" at its left when
+// it names one, and the item's "label" (or the item itself when it is a text) in a text field.
 class DefaultListItemRenderer : public ListItemRenderer {
 public:
-    DefaultListItemRenderer(std::shared_ptr<Texture> background, std::shared_ptr<Texture> selectedBackground,
-                            std::string fontName, double fontSize, std::uint32_t color, double rowHeight);
+    explicit DefaultListItemRenderer(ListRowStyle style);
     void setData(const nlohmann::json& item, int index) override;
     void setSelected(bool selected) override;
     void setRowWidth(double width) override;
     TextField& label() { return *_label; }
+    const std::shared_ptr<Image>& icon() const { return _icon; }
 
 private:
-    std::shared_ptr<Texture> _background, _selectedBackground;
+    void placeParts();
+
+    ListRowStyle _style;
     std::shared_ptr<Image> _image;
+    std::shared_ptr<Image> _icon;
     std::shared_ptr<TextField> _label;
-    double _width = 0, _height;
+    double _width = 0;
 };
 
 // A vertical list of items in a box: one item may be selected by a tap, and the items scroll by
@@ -51,13 +66,7 @@ public:
     using RendererFactory = std::function<std::shared_ptr<ListItemRenderer>()>;
 
     // How the default rows look (used while no renderer factory is set).
-    struct RowStyle {
-        std::shared_ptr<Texture> background, selectedBackground;
-        std::string fontName;
-        double fontSize = 0;
-        std::uint32_t color = 0xffffff;
-        double rowHeight = 40;
-    };
+    using RowStyle = ListRowStyle;
 
     List(double width = 0, double height = 0);
     const RowStyle& rowStyle() const { return _rowStyle; }

@@ -2,6 +2,7 @@
 
 #include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
+#include "zentho/Singleton.h"
 
 #include <tsl/ordered_map.h>
 
@@ -14,7 +15,7 @@ namespace zentho::media {
 
 // The one asset manager: every texture and texture atlas by name. A texture name is looked up
 // among the plain textures first, then among the regions of every atlas in registration order.
-class GameAssetsManager {
+class GameAssetsManager : public Singleton {
 public:
     static GameAssetsManager& get_instance();
     static GameAssetsManager& getInstance() { return get_instance(); }

@@ -2,10 +2,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/List.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Scale9Image.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using namespace platform;
@@ -133,6 +135,57 @@ TEST(LayoutGroup, LinearLayoutsPlaceWithGapPaddingAndAlignment) {
     }
 }
 
+TEST(LayoutGroup, TiledAndFlowLayoutsWrapAtTheBox) {
+    // Five children: 10x10, 20x10, 10x20, 10x10, 30x10 in a 70 x 100 box, gaps 5, padding 2.
+    const std::vector<std::pair<double, double>> sizes = {{10, 10}, {20, 10}, {10, 20}, {10, 10}, {30, 10}};
+    struct Case {
+        const char* name;
+        std::function<LayoutPtr()> make;
+        std::vector<Point> expected; // top-left of each child
+    };
+    const Case cases[] = {
+        // Tiles 30 x 20: two fit across 66 (30 + 5 + 30), children centred in their tiles.
+        {"tiled rows",
+         [] {
+             auto l = std::make_shared<TiledRowsLayout>();
+             l->setGap(5), l->setPadding(2);
+             return l;
+         },
+         {{12, 7}, {42, 7}, {12, 27}, {47, 32}, {2, 57}}},
+        // Columns of four tiles (4 x 20 + 3 x 5 fits 96), filled top to bottom.
+        {"tiled columns",
+         [] {
+             auto l = std::make_shared<TiledColumnsLayout>();
+             l->setGap(5), l->setPadding(2);
+             return l;
+         },
+         {{12, 7}, {7, 32}, {12, 52}, {12, 82}, {37, 7}}},
+        // The first row takes four (10 + 20 + 10 + 10 and three gaps = 65 of 66); 30 more breaks.
+        {"flow, centred",
+         [] {
+             auto l = std::make_shared<FlowLayout>();
+             l->setGap(5), l->setPadding(2);
+             l->horizontalAlign = HorizontalAlign::CENTER;
+             l->verticalAlign = VerticalAlign::BOTTOM;
+             return l;
+         },
+         {{2.5, 12}, {17.5, 12}, {42.5, 2}, {57.5, 12}, {20, 27}}},
+    };
+    for (const auto& c : cases) {
+        auto group = std::make_shared<LayoutGroup>();
+        group->setLayout(c.make());
+        group->setSize(70, 100);
+        std::vector<std::shared_ptr<Quad>> quads;
+        for (auto [w, h] : sizes)
+            quads.push_back(std::static_pointer_cast<Quad>(group->addChild(std::make_shared<Quad>(w, h))));
+        group->validate();
+        for (std::size_t i = 0; i < quads.size(); ++i) {
+            const Rectangle b = quads[i]->getBounds(group.get());
+            EXPECT_EQ((Point{b.x, b.y}), c.expected[i]) << c.name << " child " << i;
+        }
+    }
+}
+
 TEST(LayoutGroup, AnchorLayoutDataPinsStretchesAndCentres) {
     auto group = std::make_shared<LayoutGroup>();
     group->setLayout(std::make_shared<AnchorLayout>());
@@ -196,6 +249,26 @@ TEST(Scale9Image, CornersKeepTheirSizeAndSmallBoxesShrinkThem) {
     ASSERT_EQ(three.vertices.size(), 12u);
     EXPECT_FLOAT_EQ(three.vertices[4 + 1].x, 55); // middle ends 5 before the end
     EXPECT_FLOAT_EQ(three.vertices[11].y, 8);
+}
+
+TEST(Panel, BackgroundSpansTheBoxUnderTheChildrenAndCatchesTouches) {
+    auto panel = std::make_shared<Panel>();
+    panel->setBackgroundTexture(Texture::solid(30, 30, 0xffffffff));
+    panel->setBackgroundGrid(Rectangle{10, 10, 10, 10});
+    panel->setLayout(std::make_shared<VerticalLayout>());
+    panel->setSize(120, 80);
+    auto child = std::make_shared<Quad>(20, 20, 0xff0000);
+    panel->addChild(child);
+    RecordingTarget target;
+    panel->render(target, RenderState{});
+    ASSERT_EQ(target.vertices.size(), 36u + 4u); // nine background pieces, then the child on top
+    EXPECT_FLOAT_EQ(target.vertices[35].x, 120);
+    EXPECT_FLOAT_EQ(target.vertices[35].y, 80);
+    EXPECT_EQ(target.vertices[36].g, 0); // the red child is drawn last
+    EXPECT_EQ(panel->numChildren(), 1);
+    EXPECT_EQ(panel->hitTest({5, 5}), child);
+    EXPECT_EQ(panel->hitTest({100, 70}), panel);
+    EXPECT_EQ(panel->hitTest({130, 70}), nullptr);
 }
 
 TEST(List, TapSelectsDragScrollsAndHiddenRowsAreSkipped) {

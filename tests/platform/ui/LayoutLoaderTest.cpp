@@ -74,6 +74,15 @@ TEST(LayoutLoader, BuildsKindsParamsChildrenAndNames) {
     auto units = std::dynamic_pointer_cast<List>(root->getChildAt(2));
     ASSERT_TRUE(units);
     EXPECT_EQ(units->dataProvider().size(), 2u);
+    auto soldier = std::dynamic_pointer_cast<DefaultListItemRenderer>(units->rendererAt(0));
+    ASSERT_TRUE(soldier);
+    EXPECT_EQ(soldier->label().text(), "Soldier");
+    ASSERT_TRUE(soldier->icon()); // found where the layout's textures are
+    EXPECT_EQ(soldier->icon()->getBounds(soldier.get()), (Rectangle{4, 4, 22, 22}));
+    EXPECT_EQ(soldier->label().x(), 30);
+    auto archer = std::dynamic_pointer_cast<DefaultListItemRenderer>(units->rendererAt(1));
+    EXPECT_EQ(archer->label().text(), "Archer");
+    EXPECT_FALSE(archer->icon());
     EXPECT_EQ(units->y(), 200);
 
     // Every fault names the file and the node.
