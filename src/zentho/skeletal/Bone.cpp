@@ -1,6 +1,7 @@
 #include "zentho/skeletal/Bone.h"
 
 #include "zentho/skeletal/Armature.h"
+#include "zentho/skeletal/utils/NumberScanner.h"
 #include "zentho/skeletal/utils/TransformUtils.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ void Bone::update() {
     global.scaleY = origin.scaleY + node.scaleY + _tweenNode.scaleY;
     global.pivotX = origin.pivotX + node.pivotX + _tweenNode.pivotX;
     global.pivotY = origin.pivotY + node.pivotY + _tweenNode.pivotY;
-    global.z = origin.z + node.z + _tweenNode.z;
+    global.z = utils::addWrapped(utils::addWrapped(origin.z, node.z), _tweenNode.z);
 
     if (_parent) {
         const platform::Point p = _parent->_globalTransformMatrix.transformPoint(global.x, global.y);
@@ -85,10 +86,12 @@ platform::DisplayObjectPtr Bone::setDisplayArmature(std::shared_ptr<Armature> ar
 platform::DisplayObjectPtr Bone::showSlot(DisplaySlot content) {
     platform::DisplayObjectPtr shown = content.armature ? content.armature->display() : content.display;
     if (shown && shown == _displayBridge->get_display()) return shown;
-    if (_displayIndex >= 0) {
-        if (static_cast<std::size_t>(_displayIndex) >= _displayList.size())
-            _displayList.resize(_displayIndex + 1);
-        _displayList[_displayIndex] = std::move(content);
+    // Only real content makes a slot, so an index from the data cannot grow a bone's slots.
+    const bool empty = !content.display && !content.armature;
+    const auto index = static_cast<std::size_t>(_displayIndex);
+    if (_displayIndex >= 0 && !(empty && index >= _displayList.size())) {
+        if (index >= _displayList.size()) _displayList.resize(index + 1);
+        _displayList[index] = std::move(content);
     }
     return _displayBridge->set_display(std::move(shown));
 }

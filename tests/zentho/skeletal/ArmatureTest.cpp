@@ -127,6 +127,8 @@ TEST_F(ArmatureTest, DisplaySlots) {
     Bone* bare = rig->getBone("bare");
     bare->changeDisplay(3);
     EXPECT_EQ(bare->display(), nullptr);
+    bare->changeDisplay(2000000000); // an index from a keyframe makes no slots
+    EXPECT_EQ(bare->slotCount(), 0);
     // The nested armature of a slot.
     EXPECT_TRUE(rig->getBone("nest")->childArmature());
     EXPECT_EQ(rig->getBone("nest")->display(), rig->getBone("nest")->childArmature()->display());

@@ -4,6 +4,8 @@
 #include "zentho/skeletal/events/AnimationEvent.h"
 #include "zentho/skeletal/events/FrameEvent.h"
 
+#include "zentho/skeletal/utils/NumberScanner.h"
+
 #include <cmath>
 #include <memory>
 
@@ -129,7 +131,7 @@ void Animation::advanceTime(double seconds) {
     };
     if (_playType == LOOP) {
         const double cycles = std::floor(p);
-        const std::int32_t c = std::isfinite(cycles) ? static_cast<std::int32_t>(cycles) : _loop;
+        const std::int32_t c = utils::clampToInt32(cycles, _loop);
         if (c != _loop) {
             _loop = c;
             _nextFrameDataTimeEdge = 0;

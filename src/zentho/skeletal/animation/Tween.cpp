@@ -5,6 +5,8 @@
 #include "zentho/skeletal/events/FrameEvent.h"
 #include "zentho/skeletal/utils/TransformUtils.h"
 
+#include "zentho/skeletal/utils/NumberScanner.h"
+
 #include <cmath>
 #include <limits>
 
@@ -100,7 +102,7 @@ void Tween::advanceTime(double p, int playType) {
     if (playType == Animation::LOOP) {
         double q = p / _movementBoneData->scale + _movementBoneData->delay;
         const double cycles = std::floor(q);
-        const std::int32_t c = std::isfinite(cycles) ? static_cast<std::int32_t>(cycles) : 0;
+        const std::int32_t c = utils::clampToInt32(cycles, 0);
         if (c != _loop) {
             _nextFrameDataTimeEdge = 0;
             _nextFrameDataID = 0;

@@ -140,8 +140,8 @@ private:
             if (b.type() != pugi::node_element) continue;
             const std::string boneName = getText(b, "name");
             pugi::xml_node parent;
-            if (b.attribute("parent"))
-                if (auto it = byName.find(getText(b, "parent")); it != byName.end()) parent = it->second;
+            if (const std::string parentName = getText(b, "parent"); !parentName.empty())
+                if (auto it = byName.find(parentName); it != byName.end()) parent = it->second;
             auto bone = armature->getBoneData(boneName) ? nullptr : std::make_shared<BoneData>();
             BoneData& target = bone ? *bone : *armature->getBoneData(boneName);
             readBone(b, parent, target, name, boneName);

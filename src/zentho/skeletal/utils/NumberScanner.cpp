@@ -84,4 +84,11 @@ std::int32_t toInt32(double value) {
     return static_cast<std::int32_t>(wrapped);
 }
 
+std::int32_t clampToInt32(double value, std::int32_t fallback) {
+    if (std::isnan(value)) return fallback;
+    if (value <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
+    if (value >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(value);
+}
+
 } // namespace zentho::skeletal::utils

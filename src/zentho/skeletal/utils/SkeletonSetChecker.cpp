@@ -1,6 +1,7 @@
 #include "zentho/skeletal/utils/SkeletonSetChecker.h"
 
 #include "platform/AssetFiles.h"
+#include "zentho/skeletal/events/AnimationEvent.h"
 #include "zentho/skeletal/factorys/ArmatureManager.h"
 #include "zentho/skeletal/textures/GpuTextureAtlas.h"
 
@@ -9,6 +10,8 @@
 #include <set>
 
 namespace zentho::skeletal::utils {
+
+using events::AnimationEvent;
 
 namespace {
 
@@ -149,6 +152,8 @@ private:
                 report(r, where, "movement \"" + name + "\" loops but the game waits for it to complete");
             if (m->duration == 0)
                 report(r, where, "movement \"" + name + "\" has no length, so it never completes");
+            if (!m->loop && m->duration > 0 && !completesWhenPlayed(armature, name, *m))
+                report(r, where, "movement \"" + name + "\" sends no \"complete\" when played");
         }
         for (const auto& name : need.bones)
             if (!armature.getBone(name)) report(r, where, "missing bone \"" + name + "\"");
@@ -165,6 +170,23 @@ private:
             }
             checkNeed(r, path(where, inner.bone), *nested, inner);
         }
+    }
+
+    // Plays the movement as the game does, after another one, in frame steps.
+    static bool completesWhenPlayed(Armature& armature, const std::string& name,
+                                    const objects::MovementData& m) {
+        bool completed = false;
+        const auto key = platform::ListenerKey::unique();
+        armature.addEventListener(
+            AnimationEvent::COMPLETE,
+            [&](platform::Event& e) { completed |= static_cast<AnimationEvent&>(e).movementID == name; },
+            key);
+        armature.animation().gotoAndPlay(name);
+        const double limit = std::max(0.0, m.durationTo) + std::max(0.0, m.durationTween) + 1;
+        for (double t = 0; t < limit && !completed; t += 1.0 / 60)
+            armature.advanceTime(1.0 / 60);
+        armature.removeEventListener(AnimationEvent::COMPLETE, key);
+        return completed;
     }
 
     // A movement the game plays on a parent restarts the movement of the same name on every nested
