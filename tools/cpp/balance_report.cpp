@@ -8,6 +8,7 @@
 #include "currentGame/idle/buildings/IdleFactory.h"
 #include "currentGame/idle/resources/IdleProduct.h"
 #include "currentGame/idle/utils/EconomyPacing.h"
+#include "currentGame/mapElements/units/UnitFactory.h"
 #include "platform/Trace.h"
 
 #include <cstdio>
@@ -67,6 +68,25 @@ void printUnits(const std::set<std::string>& pool) {
     }
 }
 
+// Damage each kind (row) deals to each kind (column) in an ideal attack, on the 10-point health scale.
+void printDamageMatrix(const std::set<std::string>& pool) {
+    auto& factory = mapElements::units::UnitFactory::get_instance();
+    std::vector<std::string> ids(pool.begin(), pool.end());
+    std::printf("\nIdeal-attack damage, attacker by row, target by column\n  %-14s", "");
+    for (const auto& id : ids)
+        std::printf(" %4.4s", id.c_str());
+    std::printf("\n");
+    for (const auto& a : ids) {
+        std::printf("  %-14s", a.c_str());
+        for (const auto& b : ids) {
+            const auto* attacker = factory.getPrototypeFor(a);
+            const auto* target = factory.getPrototypeFor(b);
+            std::printf(" %4.0f", attacker && target ? attacker->simulateIdealAttack(*target, 1, 1) : -1.0);
+        }
+        std::printf("\n");
+    }
+}
+
 double baseMoneyOf(const std::string& localPath, bool computer) {
     for (const auto& [id, row] : ShippedTables::readRows(localPath + "/Faction Members.csv"))
         if (config::cells::flag(row, "CPU", "TRUE") == computer && id != "tutorialPlayer" && id != "rebels")
@@ -116,6 +136,26 @@ void printPacing(const std::string& localPath) {
     }
 }
 
+// Each member's own start: only the buildings its starting provinces unlock, on Normal.
+void printMemberStarts(const std::string& localPath) {
+    std::printf("\nEach member's start on Normal, with only what its starting provinces unlock\n");
+    for (const auto& [id, row] : ShippedTables::readRows(localPath + "/Faction Members.csv")) {
+        const bool computer = config::cells::flag(row, "CPU", "TRUE");
+        const auto& profile =
+            (computer ? EconomyPacing::computerProfiles() : EconomyPacing::humanProfiles())[1];
+        const auto held = ShippedTables::startingResources(localPath, id);
+        std::string supplies;
+        for (const auto& [resource, count] : held)
+            supplies += (supplies.empty() ? "" : ",") + resource;
+        const auto result =
+            EconomyPacing::simulate(config::cells::real(row, "MONEY_BASE"), profile, 60.0 * 86400, &held);
+        std::printf("  %-15s %-22s first buy %-6s first level-10 unit %s\n", id.c_str(),
+                    supplies.empty() ? "(no province)" : supplies.c_str(),
+                    duration(result.firstPurchaseSeconds).c_str(),
+                    duration(result.secondsToFirstProductOfLevel(10)).c_str());
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -132,8 +172,11 @@ int main(int argc, char** argv) {
             ShippedTables::loadScenarioCatalogue(scenario.localPath);
         }
         std::printf("==== %s (%s) ====\n", scenario.id.c_str(), scenario.name.c_str());
-        printUnits(unitPool(scenario.localPath));
+        const auto pool = unitPool(scenario.localPath);
+        printUnits(pool);
+        printDamageMatrix(pool);
         printPacing(scenario.localPath);
+        printMemberStarts(scenario.localPath);
         std::printf("\n");
     }
     return 0;

@@ -20,15 +20,27 @@ void IdleResourcesConfig::processRows(StringReader& reader, const std::string& k
     buildEach([](const std::string&, const RowMap& row) { idle::resources::IdleResource::create(row); });
 }
 
+namespace {
+// An empty "NEEDS" names one empty resource that no province supplies: such a building stays locked.
+void warnIfNeverUnlocked(const GameTable& table, const std::string& key,
+                         const idle::buildings::IdleUpgradableBuilding* building) {
+    if (building->needs.size() == 1 && building->needs.front().empty())
+        table.traceRow(key, "empty \"NEEDS\": the building can never be unlocked (kept)");
+}
+} // namespace
+
 void IdleInfrastructuresConfig::processRows(StringReader& reader, const std::string& keyColumn) {
     CSVConfig::processRows(reader, keyColumn);
-    buildEach(
-        [](const std::string&, const RowMap& row) { idle::buildings::IdleInfrastructure::create(row); });
+    buildEach([this](const std::string& key, const RowMap& row) {
+        warnIfNeverUnlocked(*this, key, idle::buildings::IdleInfrastructure::create(row));
+    });
 }
 
 void IdleFactoriesConfig::processRows(StringReader& reader, const std::string& keyColumn) {
     CSVConfig::processRows(reader, keyColumn);
-    buildEach([](const std::string&, const RowMap& row) { idle::buildings::IdleFactory::create(row); });
+    buildEach([this](const std::string& key, const RowMap& row) {
+        warnIfNeverUnlocked(*this, key, idle::buildings::IdleFactory::create(row));
+    });
 }
 
 void IdleStrategicResourcesConfig::processRows(StringReader& reader, const std::string& keyColumn) {

@@ -34,6 +34,16 @@ void ShippedTables::loadScenarioCatalogue(const std::string& localPath) {
     IdleUnitsConfig::get_instance().load(localPath + "/Idle Units.csv");
 }
 
+idle::buildings::StrategicResourceCounts ShippedTables::startingResources(const std::string& localPath,
+                                                                          const std::string& memberId) {
+    idle::buildings::StrategicResourceCounts held;
+    for (const auto& [id, row] : readRows(localPath + "/Provinces.csv"))
+        if (cells::text(row, "OWNER") == memberId)
+            for (const auto& [resource, count] : cells::toPairList(cells::text(row, "STRATEGIC_RESOURCES")))
+                held[resource] += count;
+    return held;
+}
+
 zentho::config::CSVConfig::Rows ShippedTables::readRows(const std::string& path) {
     zentho::config::CSVConfig table;
     table.load(path);

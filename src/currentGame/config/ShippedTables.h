@@ -1,5 +1,6 @@
 #pragma once
 
+#include "currentGame/idle/buildings/IdleUpgradableBuilding.h"
 #include "zentho/config/CSVConfig.h"
 
 #include <string>
@@ -22,6 +23,9 @@ public:
     // Empties the scenario-bound catalogue and loads a folder's infrastructure, factories,
     // strategic resources and trainable units, in the order the game loads them.
     static void loadScenarioCatalogue(const std::string& localPath);
+    // The strategic resources a member's starting provinces supply, summed.
+    static idle::buildings::StrategicResourceCounts startingResources(const std::string& localPath,
+                                                                      const std::string& memberId);
     // The rows of one table of a scenario folder ("Faction Members.csv", …).
     static zentho::config::CSVConfig::Rows readRows(const std::string& path);
 };

@@ -18,6 +18,9 @@ void CSVConfig::load(const std::string& path, bool isRemote) {
         platform::trace("ERROR: configuration table not found: " + path + " (loaded as an empty table)");
         text = std::string();
     }
+    // A spreadsheet's byte-order mark would become part of the first column's name and hide "ID".
+    static const std::string bom = "\xEF\xBB\xBF";
+    if (text->rfind(bom, 0) == 0) text->erase(0, bom.size());
     loadData(*text);
 }
 

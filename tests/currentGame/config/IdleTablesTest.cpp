@@ -66,4 +66,10 @@ TEST_F(IdleTablesTest, MissingColumnSkipsEveryRowWithATrace) {
         "1,ROCK_MINE,Rock Mine,15,\"1,15\",EXP,-1");
     EXPECT_EQ(IdleInfrastructure::get("ROCK_MINE"), nullptr);
     EXPECT_TRUE(traces.contains("NEEDS"));
+    traces.clear();
+    IdleFactoriesConfig::get_instance().loadData(
+        "ORDER,ID,NAME,NEEDS,BASE_COST,COST_MULT,COST_FUNC,MAX_LEVEL\r\n"
+        "1,TOWN,Town,,50,\"2,2\",EXP,10");
+    ASSERT_NE(IdleFactory::get("TOWN"), nullptr); // kept, as the game reads it, but reported
+    EXPECT_TRUE(traces.contains("can never be unlocked"));
 }

@@ -55,6 +55,10 @@ struct ShippedTablesTest : ::testing::Test {
     void TearDown() override {
         config::UnitsConfig::reset();
         idle::resources::IdleResource::reset();
+        idle::buildings::IdleFactory::reset();
+        idle::buildings::IdleInfrastructure::reset();
+        idle::resources::IdleProduct::reset();
+        idle::resources::IdleStrategicResource::reset();
     }
     // Loads one scenario's catalogue and checks that no row of it was refused.
     void loadCatalogue(const std::string& localPath) {
@@ -163,15 +167,27 @@ TEST_F(ShippedTablesTest, EveryScenarioKeepsItsReferences) {
             auto* r = idle::resources::IdleResource::get(id);
             return r && r->isUnit && units.getConfigForUnitId(id);
         };
-        for (auto* b : idle::buildings::IdleInfrastructure::getOrderedList())
+        using idle::utils::FunctionType;
+        for (auto* b : idle::buildings::IdleInfrastructure::getOrderedList()) {
             for (const auto& need : b->needs)
                 EXPECT_TRUE(isStrategic(need)) << b->id << " needs " << need;
+            EXPECT_EQ(b->get_upgrator().costFunction, FunctionType::EXPONENTIAL) << b->id;
+            EXPECT_EQ(b->get_generator().incomeFunction, FunctionType::LINEAR) << b->id;
+            EXPECT_EQ(b->get_generates(), "MONEY") << b->id;
+            EXPECT_EQ(b->maxLevel, -1) << b->id;
+        }
+        for (const auto& id : idle::resources::IdleProduct::getIds()) {
+            auto* p = idle::resources::IdleProduct::get(id);
+            EXPECT_DOUBLE_EQ(p->getAmortization(50), 0.625) << id; // floor 0.25, easing 50
+            EXPECT_DOUBLE_EQ(p->getAmortization(100), 0.5) << id;
+        }
         for (auto* f : idle::buildings::IdleFactory::getOrderedList()) {
             EXPECT_GE(f->needs.size(), 1u);
             EXPECT_LE(f->needs.size(), 3u);
             for (const auto& need : f->needs)
                 EXPECT_TRUE(isStrategic(need)) << f->id << " needs " << need;
             EXPECT_FALSE(f->get_products().empty()) << f->id << " trains nothing";
+            EXPECT_EQ(f->get_upgrator().costFunction, FunctionType::EXPONENTIAL) << f->id;
         }
         for (const auto& id : idle::resources::IdleProduct::getIds())
             EXPECT_TRUE(isUnitKind(id)) << id;
@@ -243,6 +259,9 @@ TEST_F(ShippedTablesTest, FixedFactsOfMain) {
     EXPECT_LE(provinces.size(), 12u);
     for (const char* id : {"P1", "P2", "P5"})
         EXPECT_TRUE(provinces.contains(id)) << id;
+    // A new game starts at home: a P1 held by anyone else would open an invasion battle at once.
+    EXPECT_EQ(cells::text(provinces.at("P1"), "OWNER"), "player1");
+    EXPECT_EQ(cells::text(provinces.at("P2"), "OWNER"), "tutorialPlayer"); // the tutorial's first conquest
     const std::set<std::string> maps{
         "maps/mapTutorial.tmx", "maps/mapP2.tmx",      "maps/mapP3.tmx",
         "maps/mapP4.tmx",       "maps/mapP5.tmx",      "maps/mapP6.tmx",
@@ -367,13 +386,25 @@ TEST_F(ShippedTablesTest, IdlePacing) {
         }
         EXPECT_LT(firstLevelTen[0], firstLevelTen[1]) << "Easy is not faster than Normal";
         EXPECT_LT(firstLevelTen[1], firstLevelTen[3]) << "Iron Man is not slower than Normal";
+        // Every member that starts with provinces can buy at once with what they unlock, and a computer
+        // member trains a level-10 unit within a day on Normal.
         for (const auto& [id, row] : members) {
-            if (!cells::flag(row, "CPU", "TRUE") || id == "tutorialPlayer" || id == "rebels") continue;
-            for (const auto& profile : EconomyPacing::computerProfiles())
-                EXPECT_EQ(
-                    EconomyPacing::simulate(cells::real(row, "MONEY_BASE"), profile, 60).firstPurchaseSeconds,
-                    0)
+            const auto held = ShippedTables::startingResources(s.localPath, id);
+            if (held.empty() || id == "tutorialPlayer") continue;
+            const bool computer = cells::flag(row, "CPU", "TRUE");
+            const auto& profiles =
+                computer ? EconomyPacing::computerProfiles() : EconomyPacing::humanProfiles();
+            for (const auto& profile : profiles) {
+                const auto result =
+                    EconomyPacing::simulate(cells::real(row, "MONEY_BASE"), profile, 86400, &held);
+                EXPECT_EQ(result.firstPurchaseSeconds, 0)
                     << id << " cannot buy at the start on " << profile.difficulty;
+                if (computer && profile.difficulty == "Normal") {
+                    const double t = result.secondsToFirstProductOfLevel(10);
+                    EXPECT_TRUE(t >= 3600 && t <= 24 * 3600)
+                        << id << ": first level-10 unit after " << t << " s";
+                }
+            }
         }
     }
 }

@@ -8,6 +8,8 @@ using namespace currentGame::idle;
 using utils::EconomyPacing;
 
 TEST(EconomyPacing, BuysTheCheapestNextLevelAsSoonAsItIsAffordable) {
+    buildings::IdleInfrastructure::reset();
+    buildings::IdleFactory::reset();
     auto row = [](std::initializer_list<std::pair<const char*, const char*>> cells) {
         zentho::config::RowMap r;
         for (auto [k, v] : cells)

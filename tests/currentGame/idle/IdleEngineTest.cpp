@@ -104,9 +104,10 @@ TEST_F(IdleEngineTest, TrainingQueueFinishesUnitsInOrderAndCarriesTimeOver) {
         EXPECT_EQ(spots[0].id.value_or(""), c.front) << c.dt;
         EXPECT_DOUBLE_EQ(spots[0].leftTime, c.frontLeft) << c.dt;
         EXPECT_TRUE(spots[2].idle);
-        if (c.soldiers > 0)
+        if (c.soldiers > 0) {
             for (const auto& spot : spots)
                 EXPECT_TRUE(spot.invalidated);
+        }
         EXPECT_DOUBLE_EQ(engine.getTrainingTimeLeft(), c.front[0] ? c.frontLeft + (c.soldiers ? 0 : 50) : 0)
             << c.dt;
     }
@@ -130,7 +131,11 @@ TEST_F(IdleEngineTest, AffordabilityFlagsNeedStrictlyMoreMoneyThanPurchasesDo) {
     engine.set_money(20.5);
     engine.update();
     EXPECT_TRUE(engine.getResourceStatus("SOLDIER")->canBuy);
-    EXPECT_TRUE(engine.getFactoryStatus("TOWN")->canUpgrade == false);
+    // Losing the province that supplies the town's WOOD locks it; what it made trainable stays so.
+    human->strategicInfo->unAssignProvince("P2", false);
+    engine.update();
+    EXPECT_TRUE(engine.getFactoryStatus("TOWN")->locked);
+    EXPECT_TRUE(engine.getResourceStatus("SOLDIER")->canTrain);
 }
 
 TEST_F(IdleEngineTest, RefusalsChangeNothing) {

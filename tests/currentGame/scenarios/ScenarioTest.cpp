@@ -122,6 +122,18 @@ protected:
         }
         return out;
     }
+    // Building levels plus units in stock.
+    static double holdings(const factions::FactionMember& member) {
+        auto& engine = *member.strategicInfo->idleEngine;
+        double total = 0;
+        for (const auto& id : idle::buildings::IdleInfrastructure::getIds())
+            total += engine.getInfrastructureStatus(id)->owned;
+        for (const auto& id : idle::buildings::IdleFactory::getIds())
+            total += engine.getFactoryStatus(id)->owned;
+        for (const auto& id : engine.getAllUnits())
+            total += engine.getResourceStatus(id)->owned;
+        return total;
+    }
     // The campaign simulation's round robin: one member per frame.
     void playFrames(int frames, double msPerFrame) {
         factions::FactionMemberEndlessIterator members;
@@ -189,15 +201,18 @@ TEST_F(ScenarioTest, ACompletionListenerAddedAfterTheLoadHearsNothing) {
 TEST_F(ScenarioTest, EveryEconomyOfBothScenariosRunsAndSurvivesARestart) {
     for (const char* id : {"MAIN", "FROZEN"}) {
         startScenario(id);
-        const auto start = summary();
+        std::map<std::string, double> start;
+        for (auto* member : FactionsManager::get_instance().getAllMembers())
+            start[member->id] = holdings(*member);
         // Two days of play, one member per frame, the clock moving a minute per frame.
         playFrames(2880, 60'000);
         for (auto* member : FactionsManager::get_instance().getAllMembers()) {
-            auto& engine = *member->strategicInfo->idleEngine;
-            if (member->strategicInfo->get_provinces().empty()) continue;
-            EXPECT_GT(engine.globalIncomeRate + engine.get_money(), 0) << id << " " << member->id;
-            if (member->cpuControlled && !member->get_isTutorial())
-                EXPECT_NE(summary()[member->id], start.at(member->id)) << id << " " << member->id;
+            // Computer members holding provinces buy levels and units; nobody buys for the player.
+            if (!member->cpuControlled || member->get_isTutorial() ||
+                member->strategicInfo->get_provinces().empty())
+                continue;
+            EXPECT_GT(holdings(*member), start[member->id]) << id << " " << member->id;
+            EXPECT_GT(member->strategicInfo->idleEngine->globalIncomeRate, 0) << id << " " << member->id;
         }
         FactionsManager::get_instance().saveAllStrategicInfos();
         zentho::gamestate::GameStateManager::get_instance().save();

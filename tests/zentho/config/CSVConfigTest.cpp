@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 using zentho::config::CSVConfig;
 
 namespace {
@@ -88,4 +92,19 @@ TEST(CSVConfig, MissingFileIsTracedAndLoadsEmpty) {
     EXPECT_TRUE(table.keys().empty());
     EXPECT_EQ(table.completions, 1);
     EXPECT_TRUE(traces.contains("assets/config/No Such Table.csv"));
+}
+
+TEST(CSVConfigFile, ByteOrderMarkIsDropped) {
+    const auto dir = std::filesystem::temp_directory_path() / "tarnovel-csvconfig-bom";
+    std::filesystem::create_directories(dir / "config");
+    {
+        std::ofstream out(dir / "config" / "Bom.csv", std::ios::binary);
+        out << "\xEF\xBB\xBFID,NAME\r\nA,first";
+    }
+    setenv("TARNOVEL_ASSETS", dir.c_str(), 1);
+    Table table;
+    table.load("assets/config/Bom.csv");
+    unsetenv("TARNOVEL_ASSETS");
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(table.keys(), std::vector<std::string>{"A"});
 }

@@ -4,6 +4,7 @@
 #include "currentGame/idle/buildings/IdleInfrastructure.h"
 
 #include <limits>
+#include <type_traits>
 
 namespace currentGame::idle::utils {
 
@@ -47,14 +48,20 @@ double EconomyPacing::Result::secondsToFirstProductOfLevel(int level) const {
     return best;
 }
 
-EconomyPacing::Result EconomyPacing::simulate(double baseMoney, const Profile& profile,
-                                              double horizonSeconds) {
-    const auto infrastructures = IdleInfrastructure::getOrderedList();
-    const auto factories = IdleFactory::getOrderedList();
+EconomyPacing::Result EconomyPacing::simulate(double baseMoney, const Profile& profile, double horizonSeconds,
+                                              const buildings::StrategicResourceCounts* held) {
+    auto unlocked = [held](auto list) {
+        std::erase_if(list, [held](const auto* b) { return held && !b->hasNeededResources(*held); });
+        return list;
+    };
+    const auto infrastructures = unlocked(IdleInfrastructure::getOrderedList());
+    const auto factories = unlocked(IdleFactory::getOrderedList());
     std::vector<int> infraLevels(infrastructures.size(), 0), factoryLevels(factories.size(), 0);
     Result result;
-    for (auto* f : factories)
+    for (auto* f : IdleFactory::getOrderedList()) {
         result.factoryLevelSeconds[f->id] = {};
+        result.factoryLevelIncome[f->id] = {};
+    }
 
     const double horizonUnits = horizonSeconds * 1000 / profile.timeUnitMs;
     double money = baseMoney * profile.moneyMultiplier;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "currentGame/idle/buildings/IdleUpgradableBuilding.h"
+
 #include <tsl/ordered_map.h>
 
 #include <array>
@@ -9,7 +11,8 @@
 namespace currentGame::idle::utils {
 
 // How fast an economy of the current catalogue grows, for balancing: a member who buys the cheapest
-// next building level whenever it can pay it, with every building unlocked.
+// next building level whenever it can pay it, with every building unlocked
+// or only those that a given set of strategic resources unlocks.
 class EconomyPacing {
 public:
     // One difficulty as the economy sees it: the length of a time unit and the starting-money factor.
@@ -39,8 +42,10 @@ public:
         double secondsToFirstProductOfLevel(int level) const;
     };
 
-    // Runs the catalogue in the registries (factories with their products, infrastructures).
-    static Result simulate(double baseMoney, const Profile& profile, double horizonSeconds);
+    // Runs the catalogue in the registries (factories with their products, infrastructures). With
+    // `held`, only the buildings whose needs those strategic resources meet are bought.
+    static Result simulate(double baseMoney, const Profile& profile, double horizonSeconds,
+                           const buildings::StrategicResourceCounts* held = nullptr);
 };
 
 } // namespace currentGame::idle::utils
