@@ -12,6 +12,8 @@
 #include "currentGame/events/TextMessageEvent.h"
 #include "currentGame/factions/info/utils/StrategicInfoUtils.h"
 #include "currentGame/mapElements/units/UnitFactory.h"
+#include "currentGame/media/MediaPlayer.h"
+#include "zentho/media/MediaElement.h"
 #include "zentho/utils/ActionTimerComponent.h"
 
 using namespace currentGame;

@@ -14,6 +14,7 @@
 #include "currentGame/idle/resources/IdleResource.h"
 #include "currentGame/idle/resources/IdleStrategicResource.h"
 #include "currentGame/mapElements/units/UnitFactory.h"
+#include "currentGame/media/MediaPlayer.h"
 #include "currentGame/provinces/Gateway.h"
 #include "currentGame/provinces/ProvincesManager.h"
 #include "currentGame/settings/StaticSettings.h"
@@ -71,6 +72,7 @@ protected:
         platform::RecordRegistry::reset();
         mapElements::units::UnitFactory::reset();
         settings::StaticSettings::reset();
+        media::MediaPlayer::reset();
     }
     void startRun() {
         zentho::gamestate::GameStateManager::get_instance().init(std::make_shared<gamestate::GameState>());

@@ -16,6 +16,7 @@
 #include "currentGame/idle/resources/IdleProduct.h"
 #include "currentGame/idle/resources/IdleResource.h"
 #include "currentGame/idle/resources/IdleStrategicResource.h"
+#include "currentGame/media/MediaPlayer.h"
 #include "currentGame/provinces/ProvincesManager.h"
 #include "currentGame/settings/StaticSettings.h"
 #include "platform/RecordRegistry.h"
@@ -122,6 +123,7 @@ protected:
         zentho::gamestate::GameStateManager::resetInstance();
         platform::RecordRegistry::reset();
         currentGame::settings::StaticSettings::reset();
+        currentGame::media::MediaPlayer::reset();
     }
 
     void buildCatalogue() {

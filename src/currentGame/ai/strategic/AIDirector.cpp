@@ -6,6 +6,7 @@
 #include "currentGame/events/TextMessageEvent.h"
 #include "currentGame/factions/FactionMember.h"
 #include "currentGame/factions/info/StrategicInfo.h"
+#include "currentGame/media/MediaPlayer.h"
 #include "currentGame/provinces/ProvincesManager.h"
 #include "currentGame/settings/StaticSettings.h"
 #include "platform/Services.h"
@@ -52,6 +53,7 @@ void AIDirector::update() {
         auto* defender = provinces::ProvincesManager::get_instance().getOwner(*target);
         bus::TextMessageEvent preparing(_owner, "Preparing to attack...");
         bus::MainEventDispatcher::get_instance().dispatchEvent(preparing);
+        media::MediaPlayer::get_instance().play("SND_MARCHING");
         _isGoingToATtack = true;
         const std::string province = *target;
         _pendingAttack.cancel();
