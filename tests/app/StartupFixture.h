@@ -3,6 +3,7 @@
 // The start-up path on the shipped assets: a state manager over a bare root, a hand-driven clock
 // and a saved game in a temporary folder. `restart` starts a new run over the same saved game.
 
+#include "app/StateBoot.h"
 #include "app/StateInitScenario.h"
 #include "currentGame/config/CampaignTables.h"
 #include "currentGame/config/IdleResourcesConfig.h"
@@ -22,7 +23,6 @@
 #include "currentGame/settings/StaticSettings.h"
 #include "currentGame/states/StateStrategicBackground.h"
 #include "currentGame/tutorial/TutorialManager.h"
-#include "app/StateBoot.h"
 #include "platform/RecordRegistry.h"
 #include "platform/Services.h"
 #include "platform/UserDataDir.h"
@@ -106,8 +106,8 @@ protected:
         analytics.setClient([this](const std::string& page) { pages.push_back(page); });
         root = std::make_shared<platform::Sprite>();
         manager = std::make_unique<zentho::statelib::StateManager>(root.get());
-        manager->init(std::make_shared<app::StateBoot>(), std::make_shared<currentGame::gamestate::GameState>(),
-                      false);
+        manager->init(std::make_shared<app::StateBoot>(),
+                      std::make_shared<currentGame::gamestate::GameState>(), false);
         currentGame::tutorial::TutorialManager::get_instance().init(root);
     }
 

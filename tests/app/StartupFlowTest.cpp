@@ -25,7 +25,8 @@ protected:
         ASSERT_TRUE(runUntil("StateStrategicBackground"));
     }
     void choose(const std::string& button) {
-        auto dialog = std::dynamic_pointer_cast<currentGame::states::StateSelectDifficulty>(manager->currentState());
+        auto dialog =
+            std::dynamic_pointer_cast<currentGame::states::StateSelectDifficulty>(manager->currentState());
         ASSERT_TRUE(dialog);
         auto target = dialog->findChild(button);
         ASSERT_TRUE(target) << button;
@@ -102,7 +103,8 @@ TEST_F(StartupFlow, EachButtonStoresItsModeAndTheSameFreshCampaign) {
         bool savedBeforeStep = false;
         platform::Subscriptions listening;
         listening += currentGame::events::MainEventDispatcher::get_instance().addEventListener(
-            "TutorialStepEvent::EVENT_UNLOCK", [&](platform::Event&) { savedBeforeStep = !stored().get_firstPlay(); });
+            "TutorialStepEvent::EVENT_UNLOCK",
+            [&](platform::Event&) { savedBeforeStep = !stored().get_firstPlay(); });
         choose(button);
         EXPECT_EQ(manager->currentState()->get_exitForm(), State::NEXT_AND_DESTROY);
         EXPECT_TRUE(savedBeforeStep);
@@ -113,11 +115,13 @@ TEST_F(StartupFlow, EachButtonStoresItsModeAndTheSameFreshCampaign) {
         EXPECT_EQ(saved.get_currentScenario(), "MAIN");
         EXPECT_EQ(saved.unlockedScenarios, std::vector<std::string>{"MAIN"});
         EXPECT_FALSE(saved.battleInProgress || saved.invadingFromScenario);
-        EXPECT_EQ(saved.scenariosIdleInfo.at("MAIN").size(), FactionsManager::get_instance().getAllMembers().size());
+        EXPECT_EQ(saved.scenariosIdleInfo.at("MAIN").size(),
+                  FactionsManager::get_instance().getAllMembers().size());
         for (auto* province : ProvincesManager::get_instance().allProvincesIterator())
             EXPECT_EQ(ownerOf(province->id), province->initialOwner) << province->id;
-        const auto chosen = std::find(pages.begin(), pages.end(),
-                                      std::string("/newPlayer/chooseDifficulty/") + currentGame::settings::name(mode));
+        const auto chosen =
+            std::find(pages.begin(), pages.end(),
+                      std::string("/newPlayer/chooseDifficulty/") + currentGame::settings::name(mode));
         const auto step = std::find(pages.begin(), pages.end(),
                                     "/newPlayer/tutorial/tutorial/TutorialStepEvent::STEP_CHOSE_DIFFICULTY");
         EXPECT_TRUE(chosen != pages.end() && step != pages.end() && chosen < step);
@@ -223,10 +227,11 @@ TEST_F(StartupFlow, LosingTheFirstProvinceStartsTheInvasionBattleWithAnExpeditio
         std::string player, attacker, defender, province;
     };
     std::optional<Battle> opened;
-    app::StateInitScenario::setBattleBuilder([&](auto* player, auto attackers, auto defenders, const std::string& p) {
-        opened = Battle{player->id, attackers.at(0)->id, defenders.at(0)->id, p};
-        return std::make_shared<State>();
-    });
+    app::StateInitScenario::setBattleBuilder(
+        [&](auto* player, auto attackers, auto defenders, const std::string& p) {
+            opened = Battle{player->id, attackers.at(0)->id, defenders.at(0)->id, p};
+            return std::make_shared<State>();
+        });
     playFirstRun();
     const int generals = units("GENERAL");
     const int soldiers = units("SOLDIER");
@@ -254,10 +259,11 @@ TEST_F(StartupFlow, LosingTheFirstProvinceStartsTheInvasionBattleWithAnExpeditio
 
 TEST_F(StartupFlow, APendingBattleIsResumed) {
     std::vector<std::string> opened;
-    app::StateInitScenario::setBattleBuilder([&](auto*, auto attackers, auto defenders, const std::string& p) {
-        opened = {attackers.at(0)->id, defenders.at(0)->id, p};
-        return std::make_shared<State>();
-    });
+    app::StateInitScenario::setBattleBuilder(
+        [&](auto*, auto attackers, auto defenders, const std::string& p) {
+            opened = {attackers.at(0)->id, defenders.at(0)->id, p};
+            return std::make_shared<State>();
+        });
     playFirstRun();
     record()->battleInProgress = currentGame::gamestate::BattleInProgress{"cpu2", "player1", "P1"};
     zentho::gamestate::GameStateManager::get_instance().save();
