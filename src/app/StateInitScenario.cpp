@@ -79,6 +79,7 @@ void StateInitScenario::init(std::shared_ptr<platform::DisplayObjectContainer> c
                         "\" cannot be loaded: assets/config/Scenarios.csv holds no such row");
         return;
     }
+    _listening = true;
     _scenario->addEventListener(Scenario::EVENT_COMPLETE, this, &StateInitScenario::onScenarioLoaded);
     _scenario->loadConfig();
 }
@@ -89,8 +90,9 @@ void StateInitScenario::onScenarioLoaded(platform::Event&) {
 }
 
 void StateInitScenario::stopListening() {
-    if (_scenario)
-        _scenario->removeEventListener(Scenario::EVENT_COMPLETE, this, &StateInitScenario::onScenarioLoaded);
+    if (!_listening || !_scenario) return;
+    _listening = false;
+    _scenario->removeEventListener(Scenario::EVENT_COMPLETE, this, &StateInitScenario::onScenarioLoaded);
 }
 
 void StateInitScenario::destroy() {

@@ -56,6 +56,7 @@ private:
     bool _showSelectDifficulty = false;
     currentGame::scenarios::Scenario* _scenario = nullptr;
     bool _inited = false;
+    bool _listening = false;
     std::string _comingFromScenario;
 };
 
