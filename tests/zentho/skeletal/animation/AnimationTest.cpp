@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -330,4 +331,25 @@ TEST_F(AnimationTest, AnyOwnEventMayDisposeAndReleaseTheArmature) {
         }
         EXPECT_TRUE(watch.expired()) << type;
     }
+}
+
+TEST_F(AnimationTest, TurnsBelongToTheKeyframeApproachedAndHiddenTargetsAreHeld) {
+    const char* xml = R"(<skeleton name="r" frameRate="4"><armatures><armature name="R">
+        <b name="a"><d name="Box"/></b><b name="b"><d name="Box"/></b><b name="c"><d name="Box"/></b>
+        </armature></armatures><animations><animation name="R"><mov name="m" dr="8" to="0" drTW="8">
+          <b name="a"><f dr="4"/><f kX="350" kY="350" dr="4"/></b>
+          <b name="b"><f dr="4"/><f kX="90" kY="90" twR="1" dr="4"/></b>
+          <b name="c"><f x="0" dr="4"/><f x="100" dI="-1" dr="4"/></b>
+        </mov></animation></animations></skeleton>)";
+    factory.addSkeletonData(objects::XMLDataParser::parseSkeletonText(xml, "r.xml"));
+    auto r = factory.buildArmature("R", {}, "r", "rig");
+    r->animation().gotoAndPlay("m");
+    r->advanceTime(0.001);
+    r->advanceTime(0.5);
+    const double deg = std::numbers::pi / 180;
+    EXPECT_NEAR(r->getBone("a")->global.skewX, -5 * deg, 1e-9);  // 350° is played as -10°
+    EXPECT_NEAR(r->getBone("b")->global.skewY, 225 * deg, 1e-9); // 90° plus a whole turn, half way
+    EXPECT_EQ(r->getBone("c")->global.x, 0);                     // held: its next keyframe hides it
+    r->advanceTime(0.5);
+    EXPECT_FALSE(r->getBone("c")->isOnStage());
 }
