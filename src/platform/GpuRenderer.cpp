@@ -4,9 +4,97 @@
 #include "platform/display/Stage.h"
 #include "platform/display/Texture.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace platform {
 
-GpuRenderer::GpuRenderer(SDL_Renderer* renderer) : _renderer(renderer) {}
+namespace {
+
+// Geometry reaching this far past the drawn area is cut to it first: the software renderer
+// overflows on coordinates thousands of pixels out (a veil scaled up a thousand times).
+constexpr float kGuardBand = 512.f;
+// The software renderer maps textures wrongly across very large triangles (a small region
+// magnified many times comes out blank); it gets pieces no longer than this instead.
+constexpr float kSoftwareMaxEdge = 96.f;
+
+SDL_Vertex lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    auto mix = [t](float x, float y) { return x + (y - x) * t; };
+    auto mixByte = [t](Uint8 x, Uint8 y) {
+        return static_cast<Uint8>(x + (static_cast<float>(y) - x) * t + 0.5f);
+    };
+    return SDL_Vertex{{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
+                      {mixByte(a.color.r, b.color.r), mixByte(a.color.g, b.color.g),
+                       mixByte(a.color.b, b.color.b), mixByte(a.color.a, b.color.a)},
+                      {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
+}
+
+// Sutherland-Hodgman against one edge: keeps the side where `inside` holds.
+template <class Inside, class Cross>
+std::vector<SDL_Vertex> clipEdge(const std::vector<SDL_Vertex>& in, Inside inside, Cross cross) {
+    std::vector<SDL_Vertex> out;
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        const SDL_Vertex& cur = in[i];
+        const SDL_Vertex& prev = in[(i + in.size() - 1) % in.size()];
+        const bool curIn = inside(cur), prevIn = inside(prev);
+        if (curIn != prevIn) out.push_back(lerp(prev, cur, cross(prev, cur)));
+        if (curIn) out.push_back(cur);
+    }
+    return out;
+}
+
+std::vector<SDL_Vertex> clipToRect(std::vector<SDL_Vertex> poly, float l, float t, float r, float b) {
+    auto along = [](float from, float to, float edge) {
+        return to == from ? 0.f : (edge - from) / (to - from);
+    };
+    poly = clipEdge(
+        poly, [l](const SDL_Vertex& v) { return v.position.x >= l; },
+        [&](const SDL_Vertex& a, const SDL_Vertex& c) { return along(a.position.x, c.position.x, l); });
+    if (poly.empty()) return poly;
+    poly = clipEdge(
+        poly, [r](const SDL_Vertex& v) { return v.position.x <= r; },
+        [&](const SDL_Vertex& a, const SDL_Vertex& c) { return along(a.position.x, c.position.x, r); });
+    if (poly.empty()) return poly;
+    poly = clipEdge(
+        poly, [t](const SDL_Vertex& v) { return v.position.y >= t; },
+        [&](const SDL_Vertex& a, const SDL_Vertex& c) { return along(a.position.y, c.position.y, t); });
+    if (poly.empty()) return poly;
+    return clipEdge(
+        poly, [b](const SDL_Vertex& v) { return v.position.y <= b; },
+        [&](const SDL_Vertex& a, const SDL_Vertex& c) { return along(a.position.y, c.position.y, b); });
+}
+
+} // namespace
+
+GpuRenderer::GpuRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
+    SDL_RendererInfo info;
+    _splitLarge =
+        renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+void GpuRenderer::emitTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth) {
+    if (_splitLarge && _batchTexture && depth < 12) {
+        auto longest = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+            return std::max(std::abs(p.position.x - q.position.x), std::abs(p.position.y - q.position.y));
+        };
+        if (std::max({longest(a, b), longest(b, c), longest(c, a)}) > kSoftwareMaxEdge) {
+            const SDL_Vertex ab = lerp(a, b, 0.5f), bc = lerp(b, c, 0.5f), ca = lerp(c, a, 0.5f);
+            emitTriangle(a, ab, ca, depth + 1);
+            emitTriangle(ab, b, bc, depth + 1);
+            emitTriangle(ca, bc, c, depth + 1);
+            emitTriangle(ab, bc, ca, depth + 1);
+            return;
+        }
+    }
+    const int first = static_cast<int>(_vertices.size());
+    _vertices.push_back(a);
+    _vertices.push_back(b);
+    _vertices.push_back(c);
+    _indices.push_back(first);
+    _indices.push_back(first + 1);
+    _indices.push_back(first + 2);
+}
 
 GpuRenderer::~GpuRenderer() {
     for (auto& [serial, cached] : _cache)
@@ -90,13 +178,44 @@ void GpuRenderer::drawTriangles(const TextureSource* source, const Vertex* verti
         }
     }
     const int base = static_cast<int>(_vertices.size());
+    const float l = _area.x - kGuardBand, t = _area.y - kGuardBand;
+    const float r = _area.x + _area.width + kGuardBand, b = _area.y + _area.height + kGuardBand;
+    bool needsClip = false;
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
-        _vertices.push_back(
-            SDL_Vertex{{_area.x + v.x * _scaleX, _area.y + v.y * _scaleY}, {v.r, v.g, v.b, v.a}, {v.u, v.v}});
+        const SDL_Vertex out{
+            {_area.x + v.x * _scaleX, _area.y + v.y * _scaleY}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
+        needsClip =
+            needsClip || out.position.x < l || out.position.x > r || out.position.y < t || out.position.y > b;
+        if (i == 0) {
+            minX = maxX = out.position.x;
+            minY = maxY = out.position.y;
+        } else {
+            minX = std::min(minX, out.position.x);
+            maxX = std::max(maxX, out.position.x);
+            minY = std::min(minY, out.position.y);
+            maxY = std::max(maxY, out.position.y);
+        }
+        _vertices.push_back(out);
     }
-    for (int i = 0; i < indexCount; ++i)
-        _indices.push_back(base + indices[i]);
+    const bool tooLarge =
+        _splitLarge && _batchTexture && (maxX - minX > kSoftwareMaxEdge || maxY - minY > kSoftwareMaxEdge);
+    if (!needsClip && !tooLarge) {
+        for (int i = 0; i < indexCount; ++i)
+            _indices.push_back(base + indices[i]);
+        return;
+    }
+    // Cut every triangle to the drawn area (and, for the software renderer, into small pieces).
+    const float al = static_cast<float>(_area.x), at = static_cast<float>(_area.y);
+    const float ar = al + _area.width, ab = at + _area.height;
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        std::vector<SDL_Vertex> poly{_vertices[base + indices[i]], _vertices[base + indices[i + 1]],
+                                     _vertices[base + indices[i + 2]]};
+        if (needsClip) poly = clipToRect(std::move(poly), al, at, ar, ab);
+        for (std::size_t k = 1; k + 1 < poly.size(); ++k)
+            emitTriangle(poly[0], poly[k], poly[k + 1], 0);
+    }
 }
 
 void GpuRenderer::flush() {

@@ -48,6 +48,7 @@ private:
     };
     SDL_Texture* textureFor(const TextureSource& source);
     void purgeFreedSources();
+    void emitTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth);
 
     SDL_Renderer* _renderer;
     std::unordered_map<std::uint64_t, Cached> _cache; // by source serial
@@ -58,6 +59,7 @@ private:
     PixelRect _area;
     float _scaleX = 1, _scaleY = 1;
     int _drawCalls = 0;
+    bool _splitLarge = false; // software renderer: big textured triangles go out in pieces
 };
 
 } // namespace platform

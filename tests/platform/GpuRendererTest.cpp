@@ -99,3 +99,45 @@ TEST(GpuRenderer, APictureThatCannotBeUploadedDrawsNothingAndIsNotRetried) {
     EXPECT_EQ(canvas.renderer->drawCalls(), 1);
     EXPECT_EQ(canvas.renderer->cachedTextureCount(), 2u); // the failure is remembered
 }
+
+TEST(GpuRenderer, GeometryFarOutsideTheViewPortIsCutToIt) {
+    Canvas canvas;
+    auto stage = std::make_shared<Stage>(800, 480);
+    // A grey veil: 16 px picture scaled a thousand times, and a rotated one reaching far out.
+    auto veil = std::make_shared<Image>(Texture::solid(16, 16, 0x808080ff));
+    veil->setScale(1000);
+    veil->setPosition(-4000, -4000);
+    stage->addChild(veil);
+    auto bar = std::make_shared<Image>(solid(0xff0000ff));
+    bar->setScaleX(5000);
+    bar->setScaleY(10);
+    bar->setPosition(-3000, 200);
+    bar->setRotation(0.01);
+    stage->addChild(bar);
+    canvas.renderer->renderStage(*stage, {0, 0, 800, 480});
+    EXPECT_EQ(canvas.pixel(10, 10), 0x808080u);
+    EXPECT_EQ(canvas.pixel(790, 470), 0x808080u);
+    EXPECT_EQ(canvas.pixel(400, 200 + 40 + 20), 0xff0000u); // the bar, rotated down by 3000*0.01 + 400*0.01
+}
+
+TEST(GpuRenderer, ASmallRegionOfALargePictureMagnifiedManyTimesKeepsItsColour) {
+    Canvas canvas;
+    std::vector<std::uint8_t> pixels(2048 * 1024 * 4, 0);
+    for (int y = 758; y < 774; ++y)
+        for (int x = 1504; x < 1520; ++x) {
+            auto* p = &pixels[(y * 2048 + x) * 4];
+            p[0] = p[1] = p[2] = 40;
+            p[3] = 128;
+        }
+    auto source = std::make_shared<TextureSource>(2048, 1024, std::move(pixels));
+    auto veilTexture = std::make_shared<Texture>(source, Rectangle{1504, 758, 16, 16});
+    for (double scale : {1.0, 50.0, 1000.0}) {
+        auto stage = std::make_shared<Stage>(800, 480);
+        stage->addChild(std::make_shared<Quad>(800, 480, 0xffffff));
+        auto veil = std::make_shared<Image>(veilTexture);
+        veil->setScale(scale);
+        stage->addChild(veil);
+        canvas.renderer->renderStage(*stage, {0, 0, 800, 480});
+        EXPECT_EQ(canvas.pixel(5, 5), 0x939393u) << "scale " << scale; // half white, half dark grey
+    }
+}

@@ -301,11 +301,16 @@ TEST_F(StrategicInfoSaveTest, DamagedRecordsStartTheMemberAfresh) {
             EXPECT_EQ(pages, std::vector<std::string>{std::string("/player/") + c.page}) << c.name;
             EXPECT_TRUE(wasReset()) << c.name;
             EXPECT_DOUBLE_EQ(cpuA->strategicInfo->idleEngine->get_money(), 100) << c.name;
+            if (std::string(c.page).find("Exception") != std::string::npos) {
+                EXPECT_TRUE(traces.contains("Tarnovel-Options")) << c.name; // names the store file
+            }
         } else {
             EXPECT_TRUE(pages.empty()) << c.name;
             EXPECT_FALSE(wasReset()) << c.name;
             EXPECT_EQ(cpuA->strategicInfo->get_productionSpots().size(), 3u) << c.name;
             EXPECT_EQ(cpuA->strategicInfo->idleEngine->getFactoryStatus("GONE"), nullptr) << c.name;
+            EXPECT_EQ(traces.contains("\"GONE\""),
+                      std::string(c.name).find("no longer") != std::string::npos);
         }
     }
 }

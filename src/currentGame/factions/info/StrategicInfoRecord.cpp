@@ -29,6 +29,11 @@ std::shared_ptr<gamestate::GameState> liveRecord() {
     return zentho::gamestate::GameStateManager::get_instance().get_gameStateAs<gamestate::GameState>();
 }
 
+// "<store file>, member <id>": where a message about one member record points.
+std::string whereIs(const std::string& member) {
+    return zentho::gamestate::GameStateManager::get_instance().store().path().string() + ", member " + member;
+}
+
 const platform::Value& field(const platform::Fields& fields, const char* name) {
     const platform::Value* value = fields.find(name);
     if (!value) throw platform::RecordReadError(std::string("the record lacks ") + name);
@@ -44,7 +49,8 @@ void dropUnknown(tsl::ordered_map<std::string, Status>& statuses, const char* ki
             ++it;
             continue;
         }
-        platform::trace("Save of " + member + ": dropped the " + kind + " status of unknown id " + it->first);
+        platform::trace(whereIs(member) + ": dropped the " + kind + " status of \"" + it->first +
+                        "\", which the tables no longer have");
         it = statuses.erase(it);
     }
 }
@@ -166,7 +172,8 @@ void StrategicInfo::load() {
             _timeUnit = state->get_settings().getUpdateTimeUnit(isCpu());
             _actionTimer->restartFrom(static_cast<double>(_provincesOwned.size()), r.nextActionTime);
         } catch (const std::exception& e) {
-            platform::trace("Save of " + _parent->id + " cannot be restored: " + e.what());
+            platform::trace(whereIs(_parent->id) + " of " + _scenarioId + " cannot be restored (" + e.what() +
+                            "); the member starts afresh");
             resetOrReport("Corrupted-Save-Exception-Reset");
         }
         if (!sanityCheck()) resetOrReport("Corrupted-Save-Sanity-Reset-" + _parent->id);
