@@ -131,15 +131,16 @@ void StateInitAssets::onTablesLoaded() {
 
 int StateInitAssets::update() {
     if (!_inited) return CONTINUE;
+    auto game = record();
+    if (!game) {
+        platform::trace("StateInitAssets: no game record; the game cannot go on");
+        _inited = false; // traced once; nothing more to try
+        return CONTINUE;
+    }
     if (auto picture = zentho::media::GameAssetsManager::get_instance().getTexture("loadingScreen")) {
         if (_parent) _parent->addChildAt(std::make_shared<platform::Image>(picture), 0);
     } else {
         platform::trace("screens/textures/ui.xml: no texture \"loadingScreen\"; the stage stays black");
-    }
-    auto game = record();
-    if (!game) {
-        platform::trace("StateInitAssets: no game record; the game cannot go on");
-        return CONTINUE;
     }
     game->set_playSessions(game->get_playSessions() + 1);
     auto& analytics = zentho::facades::AnalyticsFacade::get_instance();

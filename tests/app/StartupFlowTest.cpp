@@ -6,6 +6,8 @@
 #include "currentGame/idle/IdleEngine.h"
 #include "currentGame/idle/status/IdleResourceStatus.h"
 #include "currentGame/states/StateSelectDifficulty.h"
+#include "platform/AssetFiles.h"
+#include "platform/Trace.h"
 #include "platform/display/Image.h"
 
 using currentGame::factions::FactionsManager;
@@ -271,6 +273,24 @@ TEST_F(StartupFlow, APendingBattleIsResumed) {
     for (int i = 0; i < 240 && opened.empty(); ++i)
         frame();
     EXPECT_EQ(opened, (std::vector<std::string>{"cpu2", "player1", "P1"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StartupFlow, AnEmptyAssetsFolderIsTracedByNameAndNothingCrashes) {
+    testsupport::TempDir emptyAssets;
+    platform::AssetFiles::setRoot(emptyAssets.path());
+    platform::TraceCapture traces;
+    start();
+    for (int i = 0; i < 120; ++i)
+        frame();
+    platform::AssetFiles::resetRoot();
+    EXPECT_EQ(manager->currentState()->get_name(), "StateInitScenario");
+    EXPECT_TRUE(traces.contains("fonts/EnchantedLand-export.xml"));
+    EXPECT_TRUE(traces.contains("\"loadingScreen\""));
+    EXPECT_TRUE(traces.contains("Scenario \"MAIN\" cannot be loaded"));
 }
 
 } // namespace
