@@ -37,6 +37,10 @@ WebAnalyticsClient::WebAnalyticsClient(Config config, Transport transport) : _co
 
 WebAnalyticsClient::~WebAnalyticsClient() = default;
 
+bool WebAnalyticsClient::flush(int timeoutMs) {
+    return !_poster || _poster->flush(timeoutMs);
+}
+
 void WebAnalyticsClient::appendToLog(const std::string& line) {
     if (_config.logFile.empty()) return;
     const long long now = toIntOr(std::floor(Services::clock().wallSeconds()), 0);
@@ -63,7 +67,7 @@ void WebAnalyticsClient::pageView(const std::string& path) {
     if (_poster) {
         if (int failed = _poster->takeFailures(); failed > 0)
             trace("Analytics: " + std::to_string(failed) + " page views could not be sent to " +
-                  _config.endpoint);
+                  HttpPoster::traceableAddress(_config.endpoint));
     }
     nlohmann::ordered_json body = {{"property", _config.propertyId},
                                    {"site", _config.siteAddress},

@@ -35,6 +35,8 @@ public:
     void pageView(const std::string& path);
     // An app event ("completedTutorial", "achievedLevel") with its values; kept in the local log only.
     void event(const std::string& name, const std::vector<std::string>& values);
+    // Waits at most `timeoutMs` for the posts under way; true when none is left (or none was ever sent).
+    bool flush(int timeoutMs);
     bool sendsToEndpoint() const { return static_cast<bool>(_transport); }
     const Config& config() const { return _config; }
 

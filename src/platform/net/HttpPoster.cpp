@@ -17,6 +17,16 @@ size_t discard(char*, size_t size, size_t count, void*) {
 }
 } // namespace
 
+std::string HttpPoster::traceableAddress(const std::string& url) {
+    const auto scheme = url.find("://");
+    const std::size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
+    std::size_t hostEnd = url.find_first_of("/?#", hostStart);
+    if (hostEnd == std::string::npos) hostEnd = url.size();
+    std::string authority = url.substr(hostStart, hostEnd - hostStart);
+    if (const auto at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
+    return url.substr(0, hostStart) + authority;
+}
+
 HttpPoster::HttpPoster(std::string url, std::string contentType)
     : _url(std::move(url)), _contentType(std::move(contentType)) {
     globalInit();

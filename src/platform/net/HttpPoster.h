@@ -16,6 +16,10 @@ public:
     static constexpr std::size_t MAX_QUEUED = 256;
 
     HttpPoster(std::string url, std::string contentType);
+
+    // The scheme, host and port of `url` alone, for traces: a key in the user part, the path or the
+    // query of an endpoint never reaches a log.
+    static std::string traceableAddress(const std::string& url);
     // Drops what still waits and lets the request under way finish (bounded by its timeout).
     ~HttpPoster();
     HttpPoster(const HttpPoster&) = delete;

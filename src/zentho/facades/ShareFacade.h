@@ -11,8 +11,11 @@ namespace zentho::facades {
 // Social sharing through the social network's extension; where the platform has none, nothing happens.
 class ShareFacade {
 public:
-    // The game's application id on the social network, a setting of the deployment.
+    // The game's application id on the social network when the deployment sets none.
     static constexpr const char* SOCIAL_APPLICATION_ID = "0000000000000000";
+    // The deployment's application id from TARNOVEL_SOCIAL_APP_ID when it is 16 digits, else the
+    // default above (a malformed setting is traced).
+    static std::string applicationId();
 
     static ShareFacade& get_instance();
     static void reset();

@@ -92,3 +92,16 @@ TEST(HttpPoster, AnUnreachableEndpointCountsAsAFailure) {
     ASSERT_TRUE(poster.flush(10000));
     EXPECT_EQ(poster.takeFailures(), 1);
 }
+
+TEST(HttpPoster, TracesNameOnlyTheSchemeHostAndPortOfAnEndpoint) {
+    struct Case {
+        const char* url;
+        const char* traced;
+    };
+    for (const Case& c :
+         {Case{"https://stats.example.invalid/collect?key=s3cret", "https://stats.example.invalid"},
+          Case{"https://user:pa55@stats.example.invalid:8443/c", "https://stats.example.invalid:8443"},
+          Case{"http://127.0.0.1:9#frag", "http://127.0.0.1:9"},
+          Case{"stats.example.invalid/path", "stats.example.invalid"}})
+        EXPECT_EQ(platform::HttpPoster::traceableAddress(c.url), c.traced) << c.url;
+}

@@ -1,5 +1,6 @@
 #include "zentho/facades/AnalyticsFacade.h"
 #include "platform/Services.h"
+#include "platform/Trace.h"
 #include "platform/UserDataDir.h"
 #include "platform/analytics/WebAnalyticsClient.h"
 #include "zentho/facades/LocalNotificationEvent.h"
@@ -143,4 +144,19 @@ TEST(WebAnalyticsClient, PostsOnlyWithAPropertyAndAnEndpoint) {
         EXPECT_EQ(body["type"], "pageview");
         EXPECT_EQ(body["path"], "/player/init");
     }
+}
+
+TEST(WebAnalyticsClient, AFailedPostIsTracedWithoutTheEndpointsKeys) {
+    // Port 1 on the loopback refuses at once.
+    platform::WebAnalyticsClient client(
+        {"XX-00000000-0", "example.invalid", "http://user:s3cret@127.0.0.1:1/collect?key=s3cret", {}});
+    ASSERT_TRUE(client.sendsToEndpoint());
+    client.pageView("/player/init");
+    ASSERT_TRUE(client.flush(10000));
+    platform::TraceCapture traces;
+    client.pageView("/player/ShareButton");
+    EXPECT_TRUE(traces.contains("1 page views could not be sent to http://127.0.0.1:1"));
+    for (const auto& line : traces.lines())
+        EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
+    client.flush(10000);
 }

@@ -1,9 +1,12 @@
 #include "com/zentho/extensions/Extensions.h"
+#include "platform/Trace.h"
 #include "platform/display/Quad.h"
 #include "zentho/facades/NativeExtensions.h"
 #include "zentho/facades/ShareFacade.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace com::zentho::extensions;
 
@@ -108,4 +111,32 @@ TEST(ShareFacade, UsesOnlyWhatTheSocialExtensionSupports) {
                                         "share 800x480 t m"}));
     NativeExtensions::reset();
     ShareFacade::reset();
+}
+
+TEST(ShareFacade, LogsInWithTheDeploymentsApplicationIdWhenItIsSixteenDigits) {
+    using namespace zentho::facades;
+    struct Case {
+        const char* setting;
+        std::string used;
+        bool traced;
+    };
+    const Case cases[] = {
+        {"1234567890123456", "1234567890123456", false},
+        {"", ShareFacade::SOCIAL_APPLICATION_ID, false},
+        {"12345", ShareFacade::SOCIAL_APPLICATION_ID, true},
+        {"123456789012345x", ShareFacade::SOCIAL_APPLICATION_ID, true},
+    };
+    for (const auto& c : cases) {
+        setenv("TARNOVEL_SOCIAL_APP_ID", c.setting, 1);
+        auto social = std::make_shared<SharingSocial>();
+        social->login = true;
+        NativeExtensions::setSocialNetwork(social);
+        platform::TraceCapture traces;
+        ShareFacade::get_instance().init();
+        EXPECT_EQ(social->calls, (std::vector<std::string>{"login " + c.used + "|"})) << c.setting;
+        EXPECT_EQ(traces.contains("TARNOVEL_SOCIAL_APP_ID"), c.traced) << c.setting;
+        ShareFacade::reset();
+    }
+    unsetenv("TARNOVEL_SOCIAL_APP_ID");
+    NativeExtensions::reset();
 }
