@@ -268,10 +268,9 @@ void Application::runFrame() {
             ++it;
         }
     }
-    guarded("frame", [&] {
-        Tweener::instance().advanceTime(seconds);
-        _frameClock.advanceTime(seconds);
-    });
+    // Apart, so that a failing tween callback does not cost the game its frame.
+    guarded("tween", [&] { Tweener::instance().advanceTime(seconds); });
+    guarded("frame", [&] { _frameClock.advanceTime(seconds); });
     guarded("render", [&] { render(); });
 }
 

@@ -65,7 +65,7 @@ public:
 
     // Runs frames until the window closes or the script's frames are done (a headless run or one
     // with a stop condition: at most 3600 frames unless the script says). Returns the process exit
-    // code: 0, or 3 when a stop condition was given and never met.
+    // code: 0; 1 when the screenshot cannot be written; 3 when a stop condition was given and never met.
     int run(const LaunchOptions& script);
     // Runs exactly one frame (events, tweens, frame clients, drawing).
     void runFrame();

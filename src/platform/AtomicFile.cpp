@@ -76,7 +76,8 @@ bool AtomicFile::write(const std::filesystem::path& path, std::string_view bytes
     return true;
 }
 
-std::optional<std::string> AtomicFile::read(const std::filesystem::path& path, std::string* error) {
+std::optional<std::string> AtomicFile::read(const std::filesystem::path& path, std::string* error,
+                                            std::size_t maxBytes) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         fail(error, "cannot open " + path.string());
@@ -93,6 +94,11 @@ std::optional<std::string> AtomicFile::read(const std::filesystem::path& path, s
             return std::nullopt;
         }
         if (n == 0) break;
+        if (static_cast<std::size_t>(n) > maxBytes - content.size()) {
+            if (error) *error = "it is larger than " + std::to_string(maxBytes) + " bytes";
+            ::close(fd);
+            return std::nullopt;
+        }
         content.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);

@@ -15,8 +15,10 @@ public:
     static bool write(const std::filesystem::path& path, std::string_view bytes,
                       std::string* error = nullptr);
 
-    // The whole content, or none (with `error`) when the file cannot be opened or read.
-    static std::optional<std::string> read(const std::filesystem::path& path, std::string* error = nullptr);
+    // The whole content, or none (with `error`) when the file cannot be opened or read, or holds
+    // more than `maxBytes` (reading stops there, so a huge file costs no more memory than that).
+    static std::optional<std::string> read(const std::filesystem::path& path, std::string* error = nullptr,
+                                           std::size_t maxBytes = static_cast<std::size_t>(-1));
 
     static std::filesystem::path temporaryPathFor(const std::filesystem::path& path);
 

@@ -3,6 +3,7 @@
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Trace.h"
+#include "platform/net/HttpPoster.h"
 
 #include <SDL.h>
 #include <curl/curl.h>
@@ -123,10 +124,17 @@ std::string CrashReporter::buildReport(const std::string& message, const std::st
                                {"wallSeconds", formatDouble(Services::clock().wallSeconds())},
                                {"frame", _frame},
                                {"reportIndex", _count + 1}}}};
-    return report.dump(2);
+    // An error's text may quote bytes that are not UTF-8 (a path, a broken file); a strict dump
+    // would throw from inside the handler that reports the first error.
+    return report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::filesystem::path CrashReporter::report(const std::string& message, const std::string& where) {
+    if (_count >= kMaxReports || !_reported.insert(where + '\n' + message).second) {
+        if (++_repeats == 1)
+            trace("Crash reported again (" + where + "): " + message + "; repeats are not written");
+        return {};
+    }
     const std::string body = buildReport(message, where);
     ++_count;
     trace("Crash reported (" + where + "): " + message);
@@ -139,7 +147,7 @@ std::filesystem::path CrashReporter::report(const std::string& message, const st
     std::filesystem::path written = out ? file : std::filesystem::path{};
     if (written.empty()) trace("Cannot write the crash report " + file.string());
     if (!_settings.endpoint.empty() && !post(body))
-        trace("Cannot post the crash report to " + _settings.endpoint);
+        trace("Cannot post the crash report to " + HttpPoster::traceableAddress(_settings.endpoint));
     return written;
 }
 
@@ -170,10 +178,12 @@ void CrashReporter::installSignalHandlers() {
     const std::string path = (_settings.folder / (_runId + "-signal.json")).string();
     // A JSON object whose last member, the signal number, the handler appends.
     using nlohmann::json;
-    const std::string open = "{\n  \"runId\": " + json(_runId).dump() +
-                             ",\n  \"app\": " + json(_settings.appId).dump() +
-                             ",\n  \"version\": " + json(_settings.version).dump() +
-                             ",\n  \"system\": " + json(systemText()).dump() +
+    const auto text = [](const std::string& s) {
+        return json(s).dump(-1, ' ', false, json::error_handler_t::replace);
+    };
+    const std::string open = "{\n  \"runId\": " + text(_runId) + ",\n  \"app\": " + text(_settings.appId) +
+                             ",\n  \"version\": " + text(_settings.version) +
+                             ",\n  \"system\": " + text(systemText()) +
                              ",\n  \"message\": \"fatal signal\",\n  \"signal\": ";
     if (path.size() >= sizeof(gSignalPath) || open.size() >= sizeof(gSignalHeader)) {
         trace("Crash folder path too long for signal reports: " + path);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace platform {
@@ -23,7 +24,11 @@ public:
     ~CrashReporter();
 
     // Writes (and maybe posts) one report; returns the file written, empty when it could not be.
+    // An error that repeats (the same text from the same place) is written once per run, and at
+    // most kMaxReports are written: an error raised every frame must not fill the disk or stall
+    // every frame on a post.
     std::filesystem::path report(const std::string& message, const std::string& where);
+    static constexpr int kMaxReports = 50;
 
     // From now on SIGSEGV, SIGABRT, SIGFPE, SIGILL and SIGBUS write a short report before the process ends.
     // Only one reporter holds the signals at a time.
@@ -35,6 +40,8 @@ public:
     const std::string& runId() const { return _runId; }
     const std::filesystem::path& folder() const { return _settings.folder; }
     int reportCount() const { return _count; }
+    // Errors heard but not written: repeats, and any past the limit.
+    int repeatCount() const { return _repeats; }
 
     // The report as it is written and posted (JSON).
     std::string buildReport(const std::string& message, const std::string& where) const;
@@ -46,6 +53,8 @@ private:
     std::string _runId;
     std::uint64_t _frame = 0;
     int _count = 0;
+    int _repeats = 0;
+    std::set<std::string> _reported; // where and message of each report written
     bool _signalsInstalled = false;
 };
 

@@ -24,12 +24,13 @@ bool FrameClock::contains(const FrameClient* client) const {
 
 void FrameClock::advanceTime(double seconds) {
     std::erase_if(_clients, [](const auto& w) { return w.expired(); });
-    // Snapshot held alive: a client may add or remove clients while it runs.
+    // Snapshot held alive: a client may add or remove clients while it runs; one added starts next frame.
     std::vector<std::shared_ptr<FrameClient>> clients;
     for (const auto& w : _clients)
         if (auto held = w.lock()) clients.push_back(std::move(held));
     for (const auto& c : clients)
-        c->advanceTime(seconds);
+        // One removed by an earlier client in this frame (its owner was destroyed) is not run.
+        if (contains(c.get())) c->advanceTime(seconds);
 }
 
 } // namespace platform

@@ -1,12 +1,12 @@
 #include "platform/LocalStore.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/Numbers.h"
 #include "platform/RecordText.h"
 #include "platform/Services.h"
 #include "platform/Trace.h"
 #include "platform/UserDataDir.h"
 
-#include <cmath>
 #include <ctime>
 #include <system_error>
 
@@ -17,8 +17,8 @@ constexpr int kFormatVersion = 1;
 
 // "20261230-021500" in UTC, from the injectable wall clock.
 std::string stamp() {
-    const double seconds = Services::clock().wallSeconds();
-    std::time_t t = std::isfinite(seconds) ? static_cast<std::time_t>(seconds) : 0;
+    // A clock gone wild (non-finite or out of range) names the copy after the epoch instead.
+    std::time_t t = static_cast<std::time_t>(toIntOr(Services::clock().wallSeconds(), 0));
     std::tm tm{};
     gmtime_r(&t, &tm);
     char buffer[32];
@@ -37,17 +37,17 @@ LocalStore::LocalStore(std::string name, std::filesystem::path folder)
 void LocalStore::open() {
     std::error_code ec;
     if (!std::filesystem::exists(_path, ec)) {
-        if (ec) trace("Cannot look for the saved game " + _path.string() + ": " + ec.message());
+        if (ec) {
+            // Whatever is there stays untouched: a save we cannot see must not be written over.
+            _writable = false;
+            trace("Cannot look for the saved game " + _path.string() + " (" + ec.message() +
+                  "); starting fresh without writing over it in this run");
+        }
         return;
     }
     const RecordLimits limits;
-    const auto size = std::filesystem::file_size(_path, ec);
-    if (!ec && size > limits.maxBytes) {
-        setAside("it is larger than " + std::to_string(limits.maxBytes) + " bytes");
-        return;
-    }
     std::string error;
-    auto content = AtomicFile::read(_path, &error);
+    auto content = AtomicFile::read(_path, &error, limits.maxBytes);
     if (!content) {
         setAside(error);
         return;
@@ -67,15 +67,37 @@ void LocalStore::open() {
     }
 }
 
-void LocalStore::setAside(const std::string& reason) {
-    _slots = Fields();
+std::filesystem::path LocalStore::asidePath() const {
+    const std::string when = stamp();
     auto aside = _path;
-    aside += ".damaged-" + stamp();
+    aside += ".damaged-" + when;
     std::error_code ec;
     for (int n = 1; std::filesystem::exists(aside, ec) && n < 1000; ++n) {
         aside = _path;
-        aside += ".damaged-" + stamp() + "-" + std::to_string(n);
+        aside += ".damaged-" + when + "-" + std::to_string(n);
     }
+    return aside;
+}
+
+bool LocalStore::keepCopy(const std::string& reason) {
+    const auto aside = asidePath();
+    std::error_code ec;
+    std::filesystem::copy_file(_path, aside, ec);
+    if (ec) {
+        _writable = false;
+        trace("The saved game " + _path.string() + " cannot be used (" + reason + ") nor copied aside (" +
+              ec.message() + "); starting fresh without writing over it in this run");
+        return false;
+    }
+    trace("The saved game " + _path.string() + " cannot be used (" + reason + "); kept a copy as " +
+          aside.string() + " and starting fresh");
+    return true;
+}
+
+void LocalStore::setAside(const std::string& reason) {
+    _slots = Fields();
+    const auto aside = asidePath();
+    std::error_code ec;
     std::filesystem::rename(_path, aside, ec);
     if (ec) {
         std::error_code copyError;

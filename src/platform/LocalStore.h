@@ -28,12 +28,18 @@ public:
     // Writes every slot to disk at once, atomically. Failures are traced and leave the old file whole.
     bool flush();
 
-    // False when a damaged file could not be moved aside: writes are refused so it is not lost.
+    // False when a damaged file could not be moved aside, or the file could not even be looked
+    // for: writes are refused so it is not lost.
     bool writable() const { return _writable; }
+
+    // Copies the file as it is to a dated name beside it (for a slot its owner cannot use), and
+    // returns whether the copy exists. The file itself stays; when the copy fails, writes are refused.
+    bool keepCopy(const std::string& reason);
 
 private:
     void open();
     void setAside(const std::string& reason);
+    std::filesystem::path asidePath() const;
 
     std::string _name;
     std::filesystem::path _path;

@@ -21,7 +21,9 @@ std::filesystem::path resolve() {
         return std::filesystem::path(xdg) / "tarnovel";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "tarnovel";
-    return std::filesystem::current_path() / "tarnovel-data";
+    std::error_code ec;
+    auto here = std::filesystem::current_path(ec); // a removed working folder must not throw
+    return (ec ? std::filesystem::path(".") : here) / "tarnovel-data";
 }
 } // namespace
 

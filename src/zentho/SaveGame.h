@@ -27,6 +27,8 @@ public:
     const std::filesystem::path& path() const { return _store.path(); }
 
 private:
+    void checkPayload();
+
     platform::LocalStore _store;
 };
 

@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <csignal>
 #include <cstdio>
@@ -128,6 +129,22 @@ TEST(HeadlessRun, AnErrorEscapingAFrameIsReportedAndTheGameGoesOn) {
     fs::remove_all(dir);
 }
 
+TEST(HeadlessRun, AFailingTweenCallbackDoesNotCostTheGameItsFrame) {
+    Tweener::reset();
+    Application app(headless());
+    ASSERT_TRUE(app.ok()) << app.error();
+    auto ticker = std::make_shared<Ticker>();
+    app.frameClock().add(ticker);
+    Tweener::instance().delayedCall(0, [] { throw std::runtime_error("boom in a tween"); });
+    LaunchOptions script;
+    script.frames = 3;
+    TraceCapture traces;
+    EXPECT_EQ(app.run(script), 0);
+    EXPECT_TRUE(traces.contains("boom in a tween"));
+    EXPECT_EQ(ticker->frames, 3);
+    Tweener::reset();
+}
+
 TEST(HeadlessRun, ClosingTheWindowDeactivatesFirstThenQuits) {
     WindowEvents::reset();
     Application app(headless());
@@ -224,11 +241,51 @@ TEST(CrashReporter, PostsOnlyWhenAnEndpointIsSet) {
     const auto dir = freshDir("post");
     CrashReporter::Settings settings;
     settings.folder = dir;
-    settings.endpoint = "http://127.0.0.1:9/crash"; // nothing listens there
+    settings.endpoint = "http://user:secret@127.0.0.1:9/crash?key=k3y"; // nothing listens there
     CrashReporter reporter(settings);
     TraceCapture traces;
     EXPECT_FALSE(reporter.report("lost", "test").empty());
-    EXPECT_TRUE(traces.contains("Cannot post the crash report to http://127.0.0.1:9/crash"));
+    EXPECT_TRUE(traces.contains("Cannot post the crash report to http://127.0.0.1:9"));
+    // The address's credentials, path and query may hold a key: they stay out of the log.
+    EXPECT_FALSE(traces.contains("secret"));
+    EXPECT_FALSE(traces.contains("k3y"));
+    fs::remove_all(dir);
+}
+
+// The error's text may quote bytes that are not UTF-8: the report is still written, as valid JSON.
+TEST(CrashReporter, ReportsAnErrorWhoseTextIsNotUtf8) {
+    const auto dir = freshDir("utf8");
+    CrashReporter::Settings settings;
+    settings.folder = dir;
+    CrashReporter reporter(settings);
+    TraceCapture traces;
+    fs::path file;
+    ASSERT_NO_THROW(file = reporter.report("cannot open caf\xe9.csv", "frame"));
+    ASSERT_FALSE(file.empty());
+    std::ifstream in(file);
+    const auto report = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(report.is_discarded());
+    EXPECT_EQ(report["message"].get<std::string>().rfind("cannot open caf", 0), 0u);
+    fs::remove_all(dir);
+}
+
+// An error raised every frame must not write a file (or post) every frame.
+TEST(CrashReporter, WritesARepeatedErrorOnceAndAtMostAFixedNumberOfReports) {
+    const auto dir = freshDir("repeats");
+    CrashReporter::Settings settings;
+    settings.folder = dir;
+    CrashReporter reporter(settings);
+    TraceCapture traces;
+    EXPECT_FALSE(reporter.report("boom", "frame").empty());
+    EXPECT_TRUE(reporter.report("boom", "frame").empty());
+    EXPECT_FALSE(reporter.report("boom", "input").empty()); // another place is another error
+    EXPECT_EQ(reporter.reportCount(), 2);
+    EXPECT_EQ(reporter.repeatCount(), 1);
+    for (int i = 0; i < 2 * CrashReporter::kMaxReports; ++i)
+        reporter.report("boom " + std::to_string(i), "frame");
+    EXPECT_EQ(reporter.reportCount(), CrashReporter::kMaxReports);
+    const auto files = std::distance(fs::directory_iterator(dir), fs::directory_iterator{});
+    EXPECT_EQ(files, CrashReporter::kMaxReports);
     fs::remove_all(dir);
 }
 

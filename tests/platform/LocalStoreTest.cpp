@@ -168,3 +168,11 @@ TEST_F(LocalStoreTest, LivesInTheUserDataFolderWhichASettingMoves) {
     else
         unsetenv("TARNOVEL_DATA_DIR");
 }
+
+TEST_F(LocalStoreTest, AWholeFileReadIsBounded) {
+    spit(dir.path() / "f", "0123456789");
+    std::string error;
+    EXPECT_EQ(AtomicFile::read(dir.path() / "f", &error, 10), "0123456789");
+    EXPECT_EQ(AtomicFile::read(dir.path() / "f", &error, 9), std::nullopt);
+    EXPECT_NE(error.find("larger than 9 bytes"), std::string::npos);
+}

@@ -1,5 +1,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 
+#include "platform/Trace.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -15,6 +17,13 @@ DisplayObjectPtr DisplayObjectContainer::addChild(DisplayObjectPtr child) {
 
 DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int index) {
     if (!child || child.get() == this) return child;
+    // An ancestor added below itself would make the tree a loop that drawing never leaves.
+    for (const DisplayObject* node = parent(); node; node = node->parent())
+        if (node == child.get()) {
+            trace("DisplayObjectContainer: \"" + child->name() +
+                  "\" cannot be a child of its own descendant");
+            return child;
+        }
     if (child->_parent == this) {
         setChildIndex(child.get(), std::min(index, numChildren() - 1));
         return child;
@@ -108,7 +117,10 @@ DisplayObjectPtr DisplayObjectContainer::hitTest(const Point& local) {
     const auto children = _children;
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         const auto& child = *it;
-        const Point inChild = child->transformationMatrix().inverted().transformPoint(local);
+        const Matrix& m = child->transformationMatrix();
+        // A flat child covers no area; its matrix has no inverse to map the point with.
+        if (m.a * m.d - m.b * m.c == 0) continue;
+        const Point inChild = m.inverted().transformPoint(local);
         if (auto hit = child->hitTest(inChild)) return hit;
     }
     return nullptr;

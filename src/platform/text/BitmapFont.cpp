@@ -7,6 +7,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -26,6 +27,10 @@ struct Tag {
         auto it = attrs.find(key);
         if (it == attrs.end()) return fallback;
         return parseDouble(it->second).value_or(fallback);
+    }
+    // Only finite integers in range: a damaged file must not make a bad cast.
+    long long integer(const std::string& key, long long fallback) const {
+        return toIntOr(number(key, static_cast<double>(fallback)), fallback);
     }
     std::string text(const std::string& key) const {
         auto it = attrs.find(key);
@@ -140,7 +145,7 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(const std::string& description, co
     std::map<int, std::shared_ptr<Texture>> pages;
     for (const auto& t : tags) {
         if (t.name != "page") continue;
-        const int id = static_cast<int>(t.number("id", 0));
+        const int id = static_cast<int>(t.integer("id", -1));
         auto page = loadPage ? loadPage(t.text("file")) : nullptr;
         if (!page)
             trace("BitmapFont: " + path + ": page \"" + t.text("file") +
@@ -149,14 +154,15 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(const std::string& description, co
     }
     for (const auto& t : tags) {
         if (t.name == "char") {
-            if (!t.has("id")) continue;
+            const long long id = t.integer("id", -1);
+            if (id < 0 || id > 0x10FFFF) continue;
             Glyph g;
-            g.id = static_cast<char32_t>(t.number("id"));
+            g.id = static_cast<char32_t>(id);
             g.rect = {t.number("x"), t.number("y"), t.number("width"), t.number("height")};
             g.xOffset = t.number("xoffset");
             g.yOffset = t.number("yoffset");
             g.xAdvance = t.number("xadvance");
-            g.page = static_cast<int>(t.number("page"));
+            g.page = static_cast<int>(std::clamp<long long>(t.integer("page", 0), -1, 1 << 20));
             auto page = pages.find(g.page);
             if (page != pages.end() && page->second && g.rect.width > 0 && g.rect.height > 0) {
                 const auto& base = page->second->region();
@@ -166,8 +172,10 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(const std::string& description, co
             }
             font->addGlyph(std::move(g));
         } else if (t.name == "kerning") {
-            font->addKerning(static_cast<char32_t>(t.number("first")),
-                             static_cast<char32_t>(t.number("second")), t.number("amount"));
+            const long long first = t.integer("first", -1), second = t.integer("second", -1);
+            if (first >= 0 && first <= 0x10FFFF && second >= 0 && second <= 0x10FFFF)
+                font->addKerning(static_cast<char32_t>(first), static_cast<char32_t>(second),
+                                 t.number("amount"));
         }
     }
     return font;

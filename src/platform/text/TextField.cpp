@@ -33,13 +33,13 @@ const TextLayoutResult& TextField::layout() const {
             _missingTraced = true;
         }
         _layout = {};
-        _laidOutWith = nullptr;
+        _laidOutWith.reset();
         return _layout;
     }
     // A font registered again under the name is picked up too.
-    if (_dirty || font.get() != _laidOutWith) {
+    if (_dirty || font != _laidOutWith) {
         _layout = layoutText(*font, _text, _format, _boxWidth, _boxHeight);
-        _laidOutWith = font.get();
+        _laidOutWith = std::move(font);
         _dirty = false;
     }
     return _layout;

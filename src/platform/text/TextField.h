@@ -58,7 +58,8 @@ private:
     double _boxHeight;
     mutable TextLayoutResult _layout;
     mutable bool _dirty = true;
-    mutable const BitmapFont* _laidOutWith = nullptr;
+    // Held, not only compared: the laid-out glyphs point into this font, so it must outlive them.
+    mutable BitmapFontPtr _laidOutWith;
     mutable bool _missingTraced = false;
 };
 

@@ -100,24 +100,27 @@ std::vector<std::u32string> breakLines(const Measurer& m, const std::u32string& 
             continue;
         }
         append(c);
-        if (maxWidth <= 0 || current.size() < 2 || c == U' ') continue;
-        if (width - trailing <= maxWidth) continue;
-        const std::size_t blank = current.find_last_of(U' ', current.size() - 2);
-        std::u32string rest;
-        if (blank != std::u32string::npos && blank > 0) {
-            rest = current.substr(blank + 1);
-            current.resize(blank);
-        } else {
-            rest = current.substr(current.size() - 1);
-            current.pop_back();
+        if (maxWidth <= 0 || c == U' ') continue;
+        // The carried-over word may still be too wide (a wide last character after a short
+        // start), so break again until the line fits or holds one character.
+        while (current.size() >= 2 && width - trailing > maxWidth) {
+            const std::size_t blank = current.find_last_of(U' ', current.size() - 2);
+            std::u32string rest;
+            if (blank != std::u32string::npos && blank > 0) {
+                rest = current.substr(blank + 1);
+                current.resize(blank);
+            } else {
+                rest = current.substr(current.size() - 1);
+                current.pop_back();
+            }
+            trimRight(current);
+            lines.push_back(current);
+            trimLeft(rest);
+            current.clear();
+            width = trailing = 0;
+            for (char32_t r : rest)
+                append(r);
         }
-        trimRight(current);
-        lines.push_back(current);
-        trimLeft(rest);
-        current.clear();
-        width = trailing = 0;
-        for (char32_t r : rest)
-            append(r);
     }
     lines.push_back(current);
     return lines;

@@ -179,6 +179,28 @@ std::size_t Tweener::activeCount() const {
         std::count_if(_items.begin(), _items.end(), [](const auto& i) { return !i->expired(); }));
 }
 
+void Tweener::advanceTween(TweenHandle::State& item, double now) {
+    if (!item.started) {
+        item.started = true;
+        item.from.clear();
+        for (auto& ch : item.channels)
+            item.from.push_back(ch.get());
+    }
+    const double t = item.duration > 0 ? std::min(1.0, (now - item.startTime) / item.duration) : 1.0;
+    const double k = applyEase(item.options.ease, t);
+    for (std::size_t i = 0; i < item.channels.size(); ++i) {
+        if (item.expired()) return;
+        auto& ch = item.channels[i];
+        ch.set(t >= 1 ? ch.to : item.from[i] + (ch.to - item.from[i]) * k);
+    }
+    if (item.expired()) return;
+    if (item.options.onUpdate) item.options.onUpdate();
+    if (t >= 1 && !item.expired()) {
+        item.done = true;
+        if (item.options.onComplete) item.options.onComplete();
+    }
+}
+
 void Tweener::advanceTime(double seconds) {
     if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
     _now += seconds;
@@ -194,24 +216,13 @@ void Tweener::advanceTime(double seconds) {
             item->call();
             continue;
         }
-        if (!item->started) {
-            item->started = true;
-            item->from.clear();
-            for (auto& ch : item->channels)
-                item->from.push_back(ch.get());
-        }
-        const double t = item->duration > 0 ? std::min(1.0, (now - item->startTime) / item->duration) : 1.0;
-        const double k = applyEase(item->options.ease, t);
-        for (std::size_t i = 0; i < item->channels.size(); ++i) {
-            if (item->expired()) break;
-            auto& ch = item->channels[i];
-            ch.set(t >= 1 ? ch.to : item->from[i] + (ch.to - item->from[i]) * k);
-        }
-        if (item->expired()) continue;
-        if (item->options.onUpdate) item->options.onUpdate();
-        if (t >= 1 && !item->expired()) {
+        // A tween whose callback or setter throws is dropped, so it cannot fail again every frame
+        // and hold up the tweens after it.
+        try {
+            advanceTween(*item, now);
+        } catch (...) {
             item->done = true;
-            if (item->options.onComplete) item->options.onComplete();
+            throw;
         }
     }
     if (generation() != myGeneration) return;

@@ -98,6 +98,7 @@ private:
     Tweener() = default;
     void schedule(const std::shared_ptr<TweenHandle::State>& state);
     static void finishAtOnce(TweenHandle::State& state);
+    static void advanceTween(TweenHandle::State& item, double now);
 
     std::vector<std::shared_ptr<TweenHandle::State>> _items;
     double _now = 0;

@@ -139,12 +139,17 @@ bool createHelper(const std::string& cls, const std::vector<std::pair<std::strin
         if (!params.empty()) return error = "an AnchorLayout takes no properties", false;
         return true;
     }
-    if (cls == "HorizontalLayout" || cls == "VerticalLayout") {
+    if (cls == "HorizontalLayout" || cls == "VerticalLayout" || cls == "HorizontalSpinnerLayout" ||
+        cls == "VerticalSpinnerLayout") {
         std::shared_ptr<LinearLayout> l;
         if (cls == "HorizontalLayout")
             l = std::make_shared<HorizontalLayout>();
-        else
+        else if (cls == "VerticalLayout")
             l = std::make_shared<VerticalLayout>();
+        else if (cls == "HorizontalSpinnerLayout")
+            l = std::make_shared<HorizontalSpinnerLayout>();
+        else
+            l = std::make_shared<VerticalSpinnerLayout>();
         out.layout = l;
         LayoutFields f{{{"gap", &l->gap}}, &l->paddingTop,      &l->paddingRight,  &l->paddingBottom,
                        &l->paddingLeft,    &l->horizontalAlign, &l->verticalAlign, nullptr};
@@ -178,6 +183,22 @@ bool createHelper(const std::string& cls, const std::vector<std::pair<std::strin
                        &l->paddingLeft,
                        &l->horizontalAlign,
                        &l->verticalAlign,
+                       nullptr};
+        f.bothGaps = [raw = l.get()](double g) { raw->setGap(g); };
+        return readLayoutParams(cls, params, f, error);
+    }
+    if (cls == "WaterfallLayout") {
+        auto l = std::make_shared<WaterfallLayout>();
+        out.layout = l;
+        LayoutFields f{{{"horizontalGap", &l->horizontalGap},
+                        {"verticalGap", &l->verticalGap},
+                        {"requestedColumnCount", &l->requestedColumnCount}},
+                       &l->paddingTop,
+                       &l->paddingRight,
+                       &l->paddingBottom,
+                       &l->paddingLeft,
+                       &l->horizontalAlign,
+                       nullptr,
                        nullptr};
         f.bothGaps = [raw = l.get()](double g) { raw->setGap(g); };
         return readLayoutParams(cls, params, f, error);
@@ -221,9 +242,11 @@ bool createHelper(const std::string& cls, const std::vector<std::pair<std::strin
 
 const std::vector<std::string>& helperClasses() {
     static const std::vector<std::string> names = {
-        "AnchorLayout",       "HorizontalLayout", "VerticalLayout",   "TiledRowsLayout",
-        "TiledColumnsLayout", "FlowLayout",       "AnchorLayoutData", "HorizontalLayoutData",
-        "VerticalLayoutData", "Rectangle"};
+        "AnchorLayout",     "HorizontalLayout",        "VerticalLayout",
+        "TiledRowsLayout",  "TiledColumnsLayout",      "FlowLayout",
+        "WaterfallLayout",  "HorizontalSpinnerLayout", "VerticalSpinnerLayout",
+        "AnchorLayoutData", "HorizontalLayoutData",    "VerticalLayoutData",
+        "Rectangle"};
     return names;
 }
 

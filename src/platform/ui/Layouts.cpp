@@ -200,4 +200,37 @@ void FlowLayout::apply(LayoutGroup& group, double width, double) {
     }
 }
 
+void WaterfallLayout::apply(LayoutGroup& group, double width, double) {
+    const auto children = visibleChildren(group);
+    if (children.empty()) return;
+    double columnWidth = 0;
+    for (auto* child : children)
+        columnWidth = std::max(columnWidth, child->getBounds(&group).width);
+    const double room = width - paddingLeft - paddingRight;
+    std::size_t columns = 1;
+    // A count from a file is capped by the children there are, so no file can ask for millions.
+    if (set(requestedColumnCount) && requestedColumnCount >= 1)
+        columns =
+            static_cast<std::size_t>(std::min(requestedColumnCount, static_cast<double>(children.size())));
+    else if (set(room) && columnWidth + horizontalGap > 0)
+        columns = static_cast<std::size_t>(
+            std::clamp(std::floor((room + horizontalGap) / (columnWidth + horizontalGap)), 1.0,
+                       static_cast<double>(children.size())));
+    const double blockWidth = static_cast<double>(columns) * (columnWidth + horizontalGap) - horizontalGap;
+    double left = paddingLeft;
+    if (set(room) && horizontalAlign == HorizontalAlign::CENTER) left += (room - blockWidth) / 2;
+    if (set(room) && horizontalAlign == HorizontalAlign::RIGHT) left += room - blockWidth;
+    std::vector<double> bottoms(columns, paddingTop);
+    std::vector<bool> used(columns, false);
+    for (auto* child : children) {
+        const std::size_t col =
+            static_cast<std::size_t>(std::min_element(bottoms.begin(), bottoms.end()) - bottoms.begin());
+        const double y = bottoms[col] + (used[col] ? verticalGap : 0);
+        placeAt(*child, group, left + static_cast<double>(col) * (columnWidth + horizontalGap), y, true,
+                true);
+        bottoms[col] = y + child->getBounds(&group).height;
+        used[col] = true;
+    }
+}
+
 } // namespace platform

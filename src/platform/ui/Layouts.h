@@ -80,6 +80,18 @@ public:
     VerticalLayout() : LinearLayout(false) {}
 };
 
+// The spinner layouts repeat their items endlessly as a list scrolls; a group never scrolls, so
+// there they show each child once, in a row or a column like the layouts above.
+class HorizontalSpinnerLayout : public LinearLayout {
+public:
+    HorizontalSpinnerLayout() : LinearLayout(true) {}
+};
+
+class VerticalSpinnerLayout : public LinearLayout {
+public:
+    VerticalSpinnerLayout() : LinearLayout(false) {}
+};
+
 // Equal tiles, each the size of the largest child, filled row by row and wrapped at the box's
 // width (tiled rows), or column by column and wrapped at its height (tiled columns). Each child is
 // centred in its tile.
@@ -116,6 +128,21 @@ public:
     double paddingTop = 0, paddingRight = 0, paddingBottom = 0, paddingLeft = 0;
     HorizontalAlign horizontalAlign = HorizontalAlign::LEFT;
     VerticalAlign verticalAlign = VerticalAlign::TOP;
+    void setPadding(double all) { paddingTop = paddingRight = paddingBottom = paddingLeft = all; }
+    void setGap(double both) { horizontalGap = verticalGap = both; }
+    void apply(LayoutGroup& group, double width, double height) override;
+};
+
+// Columns as wide as the widest child, each child added to the column that is shortest so far
+// (the leftmost of equals). The number of columns is `requestedColumnCount` when above 0, else as
+// many as fit across the box (one when the box has no width); the block of columns is aligned
+// across the box.
+class WaterfallLayout : public Layout {
+public:
+    double horizontalGap = 0, verticalGap = 0;
+    double paddingTop = 0, paddingRight = 0, paddingBottom = 0, paddingLeft = 0;
+    HorizontalAlign horizontalAlign = HorizontalAlign::LEFT;
+    double requestedColumnCount = 0;
     void setPadding(double all) { paddingTop = paddingRight = paddingBottom = paddingLeft = all; }
     void setGap(double both) { horizontalGap = verticalGap = both; }
     void apply(LayoutGroup& group, double width, double height) override;

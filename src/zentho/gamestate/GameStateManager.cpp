@@ -28,10 +28,14 @@ void GameStateManager::init(std::shared_ptr<IGameState> record) {
 void GameStateManager::load() {
     if (!_gameState) return;
     if (_store->isFirstTime()) _store->save(_gameState->toObject());
-    // Keep the record alive through fromObject even if a hook it runs resets the manager.
+    // Keep the record and the payload alive through fromObject even if a hook it runs saves or
+    // resets the manager: both would replace what the store holds.
     auto record = _gameState;
     record->setSourceName(_store->path().string());
-    if (const platform::Value* payload = _store->load()) record->fromObject(*payload);
+    const platform::Value* stored = _store->load();
+    if (!stored) return;
+    const platform::Value payload = *stored;
+    record->fromObject(payload);
 }
 
 void GameStateManager::save() {

@@ -89,6 +89,8 @@ void GameAssetsManager::loadQueue(const std::function<void(double)>& onProgress)
     for (std::size_t i = 0; i < queue.size(); ++i) {
         queue[i]();
         if (onProgress) onProgress(static_cast<double>(i + 1) / static_cast<double>(queue.size()));
+        // A callback that reset the manager has freed us: the rest of the queue loads into nothing.
+        if (slot().get() != this) return;
     }
 }
 

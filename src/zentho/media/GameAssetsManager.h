@@ -43,7 +43,8 @@ public:
     std::size_t queueLength() const { return _queue.size(); }
 
     // Loads everything queued, reporting the fraction done after each item; the last report is 1,
-    // and an empty queue reports 1 at once. A file that fails is traced and skipped.
+    // and an empty queue reports 1 at once. A file that fails is traced and skipped. A callback that
+    // resets the manager ends the loading there.
     void loadQueue(const std::function<void(double)>& onProgress);
 
 private:

@@ -5,6 +5,7 @@
 #include "zentho/controller/LayoutController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace zentho::ui {

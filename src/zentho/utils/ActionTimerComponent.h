@@ -16,8 +16,8 @@ public:
     ActionTimerComponent(double base, double multiplier, Curve curve)
         : _base(base), _multiplier(multiplier), _curve(curve) {}
 
-    // From the member's configuration row (any map from column name to cell text): the cells
-    // "ACTION_BASE" and "ACTION_MULT" (decimal-comma reals) and "ACTION_FUNC" ("LINEAL" or "EXP").
+    // From the member's configuration row (any map from column name to cell text, plain or optional): the
+    // cells "ACTION_BASE" and "ACTION_MULT" (decimal-comma reals) and "ACTION_FUNC" ("LINEAL" or "EXP").
     template <class Row>
     explicit ActionTimerComponent(const Row& row)
         : ActionTimerComponent(parseTableReal(cell(row, "ACTION_BASE")),
@@ -43,10 +43,15 @@ public:
     }
 
 private:
+    // A row maps columns to texts, or to optional texts (none for a cell the row lacks).
     template <class Row> static std::string_view cell(const Row& row, const std::string& column) {
         auto it = row.find(column);
         if (it == row.end()) return {};
-        return std::string_view(it->second);
+        const auto& value = it->second;
+        if constexpr (requires { value.has_value(); })
+            return value ? std::string_view(*value) : std::string_view();
+        else
+            return std::string_view(value);
     }
 
     double _base;

@@ -1,22 +1,21 @@
 #include "zentho/utils/NumberUtil.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 namespace zentho::utils {
 
 namespace {
 const std::array<const char*, 10> SUFFIXES = {" ", "K", "M", "B", "T", "Qa", "Qi", "Sx", "Sp", "Oc"};
 
-// printf with "%3.3f" but without the locale's decimal separator.
+// "%3.3f": three decimals, at least three characters, whatever the user's locale.
 std::string fixed3(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%3.3f", value);
-    std::string text(buffer);
-    for (char& c : text)
-        if (c == ',') c = '.';
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
+    std::string text(buffer, result.ptr);
+    if (text.size() < 3) text.insert(0, 3 - text.size(), ' ');
     return text;
 }
 } // namespace

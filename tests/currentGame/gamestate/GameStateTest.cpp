@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using namespace currentGame::gamestate;
 using currentGame::settings::DifficultyMode;
@@ -43,30 +44,46 @@ protected:
 TEST_F(GameStateTest, WritesItsKeysInOrderAndReadsBackItsDefaults) {
     const GameState fresh;
     const Value object = fresh.toObject();
-    std::vector<std::string> keys;
+    // Key, and the stored default for the plain keys (the three texts are checked below).
+    const std::pair<const char*, std::optional<Value>> table[] = {
+        {"maxScore", Value(0)},
+        {"coins", Value(0)},
+        {"market", Value(platform::Array{})},
+        {"firstPlay", Value(true)},
+        {"team", Value("")},
+        {"playSessions", Value(0)},
+        {"adsEnabled", Value(true)},
+        {"settings", std::nullopt},
+        {"idleInfo", std::nullopt},
+        {"scenariosIdleInfo", std::nullopt},
+        {"hasLegacyIdleInfo", Value(true)},
+        {"processLegacySavegame", Value(true)},
+        {"alreadyRated", Value(false)},
+        {"initialSessionDate", Value()},
+        {"currentScenario", Value("MAIN")},
+        {"battleInProgress", Value()},
+        {"invadingFromScenario", Value()},
+        {"unlockedScenarios", Value(platform::Array{"MAIN"})},
+        {"premiumCoins", Value(10.0)},
+        {"onGoingTutorial", Value(false)},
+        {"timeNextDiamondRefillAvailable", Value(0.0)},
+    };
+    std::vector<std::string> keys, expectedKeys;
     for (const auto& [k, v] : object.asRecord()->fields)
         keys.push_back(k);
-    EXPECT_EQ(keys, (std::vector<std::string>{"maxScore",
-                                              "coins",
-                                              "market",
-                                              "firstPlay",
-                                              "team",
-                                              "playSessions",
-                                              "adsEnabled",
-                                              "settings",
-                                              "idleInfo",
-                                              "scenariosIdleInfo",
-                                              "hasLegacyIdleInfo",
-                                              "processLegacySavegame",
-                                              "alreadyRated",
-                                              "initialSessionDate",
-                                              "currentScenario",
-                                              "battleInProgress",
-                                              "invadingFromScenario",
-                                              "unlockedScenarios",
-                                              "premiumCoins",
-                                              "onGoingTutorial",
-                                              "timeNextDiamondRefillAvailable"}));
+    for (const auto& [key, stored] : table) {
+        expectedKeys.push_back(key);
+        const Value* value = object.asRecord()->fields.find(key);
+        if (stored && value) {
+            EXPECT_EQ(*value, *stored) << key; // the kind counts too
+        }
+    }
+    EXPECT_EQ(keys, expectedKeys);
+    const auto& f = object.asRecord()->fields;
+    EXPECT_EQ(*f.find("settings"), Value(platform::serialize(Settings())));
+    EXPECT_EQ(*f.find("idleInfo"), Value(platform::serialize(MemberRecords())));
+    EXPECT_EQ(platform::unserialize<ScenarioRecords>(*f.find("scenariosIdleInfo")->asText()),
+              (ScenarioRecords{{"MAIN", MemberRecords()}}));
     EXPECT_EQ(fresh.get_currentScenario(), "MAIN");
     ASSERT_EQ(fresh.scenariosIdleInfo.size(), 1u);
     EXPECT_TRUE(fresh.scenariosIdleInfo.at("MAIN").empty());

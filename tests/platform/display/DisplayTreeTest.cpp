@@ -1,3 +1,4 @@
+#include "platform/Trace.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -92,6 +93,14 @@ TEST(DisplayObjectContainer, ChildOrderOperations) {
     other->addChild(a); // leaves its old parent
     EXPECT_EQ(c->numChildren(), 2);
     EXPECT_EQ(a->parent(), other.get());
+    // An ancestor cannot become a child: the tree would loop for ever.
+    c->addChild(other);
+    platform::TraceCapture traces;
+    other->addChild(c);
+    EXPECT_EQ(c->parent(), nullptr);
+    EXPECT_EQ(other->parent(), c.get());
+    EXPECT_TRUE(traces.contains("own descendant"));
+    c->removeChild(other.get());
     c->removeChildren();
     EXPECT_EQ(b->parent(), nullptr);
     EXPECT_EQ(c->getChildIndex(b.get()), -1);
@@ -106,6 +115,9 @@ TEST(DisplayObject, HitTestRespectsVisibleAndTouchableButNotAlpha) {
     EXPECT_EQ(root->hitTest({10, 10}), above);
     above->setAlpha(0);
     EXPECT_EQ(root->hitTest({10, 10}), above);
+    above->setScaleX(0); // squashed flat (a pop-up scaling in from nothing) it covers no area
+    EXPECT_EQ(root->hitTest({10, 10}), below);
+    above->setScaleX(1);
     above->setTouchable(false);
     EXPECT_EQ(root->hitTest({10, 10}), below);
     below->setVisible(false);

@@ -92,6 +92,16 @@ TEST(BitmapFont, BrokenDescriptionsAreTracedWithTheirPath) {
     auto pageless = BitmapFont::parse(kXmlFont, "tiny.xml", [](const std::string&) { return nullptr; });
     ASSERT_TRUE(pageless); // glyphs without a page still measure
     EXPECT_TRUE(traces.contains("tiny.png"));
+    // Damaged numbers leave the glyph or kerning out instead of making a bad cast.
+    auto damaged = BitmapFont::parse("info size=10\ncommon lineHeight=12\n"
+                                     "char id=nan xadvance=5\nchar id=1e30 xadvance=5\n"
+                                     "char id=-3 xadvance=5\nchar id=66 page=1e30 xadvance=7\n"
+                                     "kerning first=inf second=66 amount=1\n",
+                                     "damaged.fnt", nullptr);
+    ASSERT_TRUE(damaged);
+    EXPECT_EQ(damaged->glyphCount(), 1u);
+    EXPECT_EQ(damaged->glyph(U'B')->xAdvance, 7);
+    EXPECT_EQ(damaged->glyph(U'B')->texture, nullptr);
 }
 
 TEST(TextLayout, WrapsAtBlanksAndBreaksLongWords) {
@@ -121,6 +131,19 @@ TEST(TextLayout, WrapsAtBlanksAndBreaksLongWords) {
         EXPECT_EQ(result.lineWidths, c.lines) << c.text << " / " << c.width;
         EXPECT_EQ(result.height, 12.0 * c.lines.size()) << c.text;
     }
+}
+
+// "i" 2, blank 2, "W" 9 in a box of 10: after "ii i" the "W" moves "iW" (11) to a new line,
+// which must break again rather than stick out of the box.
+TEST(TextLayout, ACarriedOverWordThatStillDoesNotFitBreaksAgain) {
+    auto font = BitmapFont::parse("info size=10\ncommon lineHeight=12\n"
+                                  "char id=105 xadvance=2\nchar id=32 xadvance=2\nchar id=87 xadvance=9\n",
+                                  "narrow.fnt", nullptr);
+    ASSERT_TRUE(font);
+    TextFormat f;
+    f.hAlign = HAlign::LEFT;
+    const auto result = layoutText(*font, "ii iW", f, 10, 0);
+    EXPECT_EQ(result.lineWidths, (std::vector<double>{4, 2, 9}));
 }
 
 TEST(TextLayout, AlignsLinesAndScalesWithTheSize) {
@@ -174,5 +197,24 @@ TEST(TextField, DrawsOneTintedQuadPerGlyphAndTracesAMissingFont) {
     EXPECT_EQ(field.getBounds(nullptr), (Rectangle{10, 0, 100, 20}));
     field.setSize(0, 0); // sized by its text
     EXPECT_EQ(field.getBounds(nullptr), (Rectangle{10, 0, 29, 12}));
+    FontRegistry::reset();
+}
+
+// The laid-out glyphs point into the font: a font dropped and replaced under its name (which may
+// reuse the old one's memory) must be laid out anew, never read through the stale glyphs.
+TEST(TextField, AFontReplacedUnderItsNameIsLaidOutAnew) {
+    FontRegistry::reset();
+    FontRegistry::registerFont("Tiny", tinyFont());
+    TextField field(0, 0, "aa", "Tiny", 10);
+    EXPECT_EQ(field.layout().width, 20);
+    FontRegistry::reset();
+    auto p = page();
+    FontRegistry::registerFont(
+        "Tiny",
+        BitmapFont::parse("info face=Wide size=10\ncommon lineHeight=12 base=9\npage id=0 file=w.png\n"
+                          "char id=97 x=0 y=0 width=8 height=9 xoffset=0 yoffset=0 xadvance=30 page=0\n",
+                          "wide.fnt", [p](const std::string&) { return p; }));
+    EXPECT_EQ(field.layout().width, 60);
+    EXPECT_EQ(field.layout().glyphs.at(1).area.x, 30);
     FontRegistry::reset();
 }

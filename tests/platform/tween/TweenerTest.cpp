@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -91,4 +92,16 @@ TEST_F(TweenerTest, DestroyedTargetEndsItsTweenAndResetInsideACallbackIsSafe) {
     EXPECT_EQ(after, 0);
     Tweener::instance().advanceTime(1);
     EXPECT_EQ(after, 0);
+}
+
+TEST_F(TweenerTest, ATweenWhoseCallbackThrowsIsDroppedAndTheOthersGoOn) {
+    auto a = std::make_shared<Quad>(1, 1), b = std::make_shared<Quad>(1, 1);
+    tw().to(a, 1, {{"x", 10}}, TweenOptions().updating([] { throw std::runtime_error("bad update"); }));
+    bool done = false;
+    tw().to(b, 0.1, {{"x", 10}}, TweenOptions().then([&] { done = true; }));
+    EXPECT_THROW(tw().advanceTime(0.05), std::runtime_error);
+    EXPECT_FALSE(tw().isTweening(a.get()));
+    EXPECT_NO_THROW(tw().advanceTime(0.1));
+    EXPECT_TRUE(done);
+    EXPECT_EQ(b->x(), 10);
 }

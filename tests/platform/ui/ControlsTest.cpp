@@ -135,7 +135,7 @@ TEST(LayoutGroup, LinearLayoutsPlaceWithGapPaddingAndAlignment) {
     }
 }
 
-TEST(LayoutGroup, TiledAndFlowLayoutsWrapAtTheBox) {
+TEST(LayoutGroup, TiledFlowAndWaterfallLayoutsWrapAtTheBox) {
     // Five children: 10x10, 20x10, 10x20, 10x10, 30x10 in a 70 x 100 box, gaps 5, padding 2.
     const std::vector<std::pair<double, double>> sizes = {{10, 10}, {20, 10}, {10, 20}, {10, 10}, {30, 10}};
     struct Case {
@@ -170,6 +170,23 @@ TEST(LayoutGroup, TiledAndFlowLayoutsWrapAtTheBox) {
              return l;
          },
          {{2.5, 12}, {17.5, 12}, {42.5, 2}, {57.5, 12}, {20, 27}}},
+        // Two columns 30 wide fit 66; each child joins the shorter column, the left one on a tie.
+        {"waterfall, centred",
+         [] {
+             auto l = std::make_shared<WaterfallLayout>();
+             l->setGap(5), l->setPadding(2);
+             l->horizontalAlign = HorizontalAlign::CENTER;
+             return l;
+         },
+         {{2.5, 2}, {37.5, 2}, {2.5, 17}, {37.5, 17}, {37.5, 32}}},
+        {"waterfall, one column asked for",
+         [] {
+             auto l = std::make_shared<WaterfallLayout>();
+             l->setGap(5), l->setPadding(2);
+             l->requestedColumnCount = 1;
+             return l;
+         },
+         {{2, 2}, {2, 17}, {2, 32}, {2, 57}, {2, 72}}},
     };
     for (const auto& c : cases) {
         auto group = std::make_shared<LayoutGroup>();

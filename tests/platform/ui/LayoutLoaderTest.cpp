@@ -95,9 +95,9 @@ TEST(LayoutLoader, BuildsKindsParamsChildrenAndNames) {
 
 TEST(LayoutLoader, ClassesComeOnlyFromTheFixedList) {
     const auto& names = LayoutLoader::classNames();
-    for (const char* kind :
-         {"Image", "TextField", "LayoutGroup", "ContainerButton", "Button", "Scale9Image", "Scale3Image",
-          "List", "AnchorLayout", "HorizontalLayout", "VerticalLayout", "AnchorLayoutData"})
+    for (const char* kind : {"Image", "TextField", "LayoutGroup", "ContainerButton", "Button", "Scale9Image",
+                             "Scale3Image", "List", "AnchorLayout", "HorizontalLayout", "VerticalLayout",
+                             "WaterfallLayout", "AnchorLayoutData"})
         EXPECT_NE(std::find(names.begin(), names.end(), kind), names.end()) << kind;
     TraceCapture traces;
     LayoutLoader loader(fixtureTextures());
@@ -105,14 +105,34 @@ TEST(LayoutLoader, ClassesComeOnlyFromTheFixedList) {
     auto view = loader.build(R"({"layout": {"cls": "Sprite", "children": [
         {"cls": "platform::Quad"}, {"cls": "Stage"}, {"params": {}}, 7,
         {"cls": "Image", "constructorParams": []},
-        {"cls": "LayoutGroup", "params": {"layout": {"cls": "WaterfallLayout"}}}]}})",
+        {"cls": "LayoutGroup", "params": {"layout": {"cls": "CircleLayout"}}}]}})",
                              "inline.json");
     ASSERT_EQ(view->numChildren(), 1); // only the layout group, without its layout
     EXPECT_EQ(std::dynamic_pointer_cast<LayoutGroup>(view->getChildAt(0))->layout(), nullptr);
     EXPECT_TRUE(traces.contains("unknown class \"platform::Quad\""));
     EXPECT_TRUE(traces.contains("unknown class \"Stage\""));
     EXPECT_TRUE(traces.contains("needs a texture"));
-    EXPECT_TRUE(traces.contains("unknown class \"WaterfallLayout\""));
+    EXPECT_TRUE(traces.contains("unknown class \"CircleLayout\""));
+}
+
+// In a group, which never scrolls, a spinner layout shows each child once, in a row or a column.
+TEST(LayoutLoader, SpinnerLayoutsPlaceEachChildOnceInAGroup) {
+    const struct {
+        const char* cls;
+        Point second;
+    } cases[] = {{"VerticalSpinnerLayout", {0, 13}}, {"HorizontalSpinnerLayout", {13, 0}}};
+    for (const auto& c : cases) {
+        TraceCapture traces;
+        LayoutLoader loader(fixtureTextures());
+        auto view = loader.build(std::string(R"({"layout": {"cls": "LayoutGroup", "params": {"layout":
+            {"cls": ")") + c.cls + R"(", "params": {"gap": 3}}}, "children": [
+            {"cls": "Quad", "constructorParams": [{"value": 10}, {"value": 10}]},
+            {"cls": "Quad", "constructorParams": [{"value": 10}, {"value": 10}]}]}})",
+                                 "spinner.json");
+        EXPECT_TRUE(traces.lines().empty()) << c.cls;
+        ASSERT_EQ(view->numChildren(), 2) << c.cls;
+        EXPECT_EQ((Point{view->getChildAt(1)->x(), view->getChildAt(1)->y()}), c.second) << c.cls;
+    }
 }
 
 TEST(LayoutLoader, TextThatIsNoLayoutGivesAnEmptyView) {

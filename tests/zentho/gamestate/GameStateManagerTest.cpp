@@ -142,3 +142,37 @@ TEST_F(GameStateManagerTest, ADamagedValueInsideTheStoreIsTracedWithTheFileAndSk
     EXPECT_EQ(live().get_coins(), 4);
     EXPECT_TRUE(std::filesystem::exists(storeFile())); // the file itself is sound: it stays in place
 }
+
+TEST_F(GameStateManagerTest, APayloadThatIsNoRecordIsCopiedAsideBeforeTheDefaultsReplaceIt) {
+    {
+        platform::LocalStore store(GameStateManager::storeName(), dir.path());
+        store.set("payload", platform::Array{1, 2});
+        ASSERT_TRUE(store.flush());
+    }
+    std::string before;
+    {
+        std::ifstream in(storeFile(), std::ios::binary);
+        before.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    platform::TraceCapture traces;
+    restart();
+    const auto copy = dir.path() / "zenthoGames-Tarnovel-Options.json.damaged-20261230-021500";
+    EXPECT_TRUE(traces.contains("kept a copy as " + copy.string()));
+    std::ifstream in(copy, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+    EXPECT_EQ(stored(), GameState().toObject()); // a first run: the defaults were stored
+    EXPECT_TRUE(live().get_firstPlay());
+}
+
+TEST_F(GameStateManagerTest, ASaveDuringTheReadLeavesTheReadWhole) {
+    restart();
+    live().getScenarioIdleInfo("MAIN")["player1"] = "stored";
+    GameStateManager::get_instance().save();
+    // Whatever reacts to the settings read may write the record; the rest of the read must still
+    // come from the payload it started with.
+    GameState::setOnSettingsRead([](const auto&) { GameStateManager::get_instance().save(); });
+    live().getScenarioIdleInfo("MAIN")["player1"] = "unsaved";
+    GameStateManager::get_instance().load();
+    GameState::setOnSettingsRead(nullptr);
+    EXPECT_EQ(live().scenariosIdleInfo.at("MAIN").at("player1"), "stored");
+}

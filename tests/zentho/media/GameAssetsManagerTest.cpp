@@ -73,6 +73,19 @@ TEST_F(GameAssetsManagerTest, LoadQueueReportsProgressEndingAtOne) {
     EXPECT_TRUE(font->glyph(U'E'));
 }
 
+TEST_F(GameAssetsManagerTest, AProgressCallbackThatResetsTheManagerEndsTheLoading) {
+    auto& assets = GameAssetsManager::get_instance();
+    assets.enqueueTexture("a", "screens/textures/ui.png");
+    assets.enqueueTexture("b", "screens/textures/ui.png");
+    std::vector<double> reports;
+    assets.loadQueue([&](double p) {
+        reports.push_back(p);
+        GameAssetsManager::reset();
+    });
+    EXPECT_EQ(reports, std::vector<double>{0.5});
+    EXPECT_EQ(GameAssetsManager::get_instance().getTexture("b"), nullptr);
+}
+
 // The shipped difficulty dialog holds the controls the screen looks up, with every texture found.
 TEST_F(GameAssetsManagerTest, DifficultyLayoutBuildsCompleteFromTheShippedAssets) {
     auto& assets = GameAssetsManager::get_instance();

@@ -122,6 +122,22 @@ TEST_F(LayoutStateTest, ExitCodesAndTheSkippedFadeAfterNextWithoutHide) {
     EXPECT_EQ(s->update(), State::CONTINUE);
 }
 
+// Two taps before one frame: a NEXT_WITHOUT_HIDE overridden by a NEXT. The screen is hidden, so
+// when it comes back it must fade in, not stay invisible.
+TEST_F(LayoutStateTest, AHiddenScreenFadesInAgainEvenAfterAnOverriddenNextWithoutHide) {
+    auto s = entered();
+    advance(0.5);
+    s->set_exitForm(State::NEXT_WITHOUT_HIDE);
+    s->set_exitForm(State::NEXT);
+    s->hide();
+    advance(0.5);
+    EXPECT_FALSE(s->get__uiView()->visible());
+    s->show();
+    advance(0.5);
+    EXPECT_TRUE(s->get__uiView()->visible());
+    EXPECT_EQ(s->get__uiView()->alpha(), 1);
+}
+
 TEST_F(LayoutStateTest, DestroyedScreenFadesOutUnderTheNextAndStopsTakingTaps) {
     testsupport::TempDir dir;
     platform::UserDataDir::setOverride(dir.path());

@@ -17,11 +17,22 @@ TEST(NumberUtil, SimplifiesByMagnitudeGroup) {
         double value;
         const char* text;
     } cases[] = {
-        {999, "999.000  "},        {1000, "1000.000  "},
-        {1001, "1.001 K"},         {1234567, "1.235 M"},
-        {2500000000.0, "2.500 B"}, {0, "0.000  "},
-        {0.5, "0.500 "},           {1e31, "lots"},
-        {-5, "-5.000  "},          {std::numeric_limits<double>::quiet_NaN(), "nan  "},
+        {999, "999.000  "},
+        {1000, "1000.000  "},
+        {1001, "1.001 K"},
+        {1234567, "1.235 M"},
+        {2500000000.0, "2.500 B"},
+        {0, "0.000  "},
+        {0.5, "0.500 "},
+        {1e31, "lots"},
+        {-5, "-5.000  "},
+        {std::numeric_limits<double>::quiet_NaN(), "nan  "},
+        // Exact powers of ten fall one group short; the last suffix holds up to e = 29.
+        {1e6, "1000.000 K"},
+        {999999, "999.999 K"},
+        {1e30, "1000.000 Oc"},
+        {123456789012.0, "123.457 B"},
+        {0.001, "0.001 "},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NumberUtil::simplifyBigNumber(c.value, true), c.text) << c.value;

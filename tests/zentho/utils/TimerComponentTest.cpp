@@ -9,6 +9,9 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
+
+#include <tsl/ordered_map.h>
 
 using namespace zentho::utils;
 
@@ -134,6 +137,13 @@ TEST_F(TimerTest, TheOrganisationLengthFollowsTheMembersRow) {
     ActionTimerComponent t(lin);
     t.start(4);
     EXPECT_DOUBLE_EQ(t.get_totalSeconds(), 60);
+    // A configuration row holds optional cells: none for a cell the row lacks.
+    const tsl::ordered_map<std::string, std::optional<std::string>> row{
+        {"ACTION_BASE", "30"}, {"ACTION_MULT", std::nullopt}, {"ACTION_FUNC", "LINEAL"}};
+    EXPECT_TRUE(std::isnan(ActionTimerComponent(row).lengthFor(1)));
+    const tsl::ordered_map<std::string, std::optional<std::string>> full{
+        {"ACTION_BASE", "30"}, {"ACTION_MULT", "0,5"}, {"ACTION_FUNC", "LINEAL"}};
+    EXPECT_DOUBLE_EQ(ActionTimerComponent(full).lengthFor(4), 60);
     // "LINEAR" is not the linear curve's name; an unknown kind is exponential.
     EXPECT_EQ(ActionTimerComponent::parseCurve("LINEAR"), ActionTimerComponent::Curve::EXPONENTIAL);
 

@@ -29,6 +29,9 @@ void LayoutState::hide() {
     _exitForm = CONTINUE;
     _nextState.reset();
     fadeOutUI();
+    // Faded out now, so the next show must fade in even if a NEXT_WITHOUT_HIDE was set and then
+    // overridden before the switch; skipping it would leave the screen invisible.
+    _fadeInNextShow = true;
 }
 
 void LayoutState::init(std::shared_ptr<platform::DisplayObjectContainer> container) {
