@@ -2,6 +2,7 @@
 
 #include "app/DEF.h"
 #include "app/GameRoot.h"
+#include "currentGame/factions/FactionsManager.h"
 #include "currentGame/media/MediaPlayer.h"
 #include "platform/Trace.h"
 #include "platform/UserDataDir.h"
@@ -34,6 +35,9 @@ Main::~Main() {
     currentGame::media::MediaPlayer::reset();
     platform::audio::AudioSystem::reset();
     _gpuDisplay.reset();
+    // The campaign model goes while the event bus and the tweener it unregisters from still exist:
+    // left to the end of the process, its singleton would outlive them.
+    currentGame::factions::FactionsManager::reset();
     if (_crashReporter) _crashReporter->uninstallSignalHandlers();
     if (instance == this) instance = nullptr;
 }

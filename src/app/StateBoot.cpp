@@ -1,7 +1,10 @@
 #include "app/StateBoot.h"
 
+#include "app/StateInitAssets.h"
 #include "platform/Services.h"
 #include "zentho/gamestate/GameStateManager.h"
+
+#include <memory>
 
 namespace app {
 
@@ -12,8 +15,9 @@ void StateBoot::init(std::shared_ptr<platform::DisplayObjectContainer> container
 }
 
 int StateBoot::update() {
-    // The asset-loading state takes over here once it exists; until then the boot screen stays.
-    return CONTINUE;
+    if (platform::Services::clock().programMs() <= _waitUntilTime) return CONTINUE;
+    set_nextState(std::make_shared<StateInitAssets>());
+    return NEXT_AND_DESTROY;
 }
 
 } // namespace app
