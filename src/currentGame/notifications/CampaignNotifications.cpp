@@ -8,14 +8,14 @@
 
 namespace currentGame::notifications {
 
-void CampaignNotifications::scheduleOnSuspension(const zentho::utils::SimpleTimerComponent& organisationTimer,
+void CampaignNotifications::scheduleOnSuspension(const zentho::utils::SimpleTimerComponent* organisationTimer,
                                                  double trainingTimeLeft, double timeUnitMs) {
     auto& facade = zentho::facades::LocalNotificationsFacade::get_instance();
     facade.resetNotifications();
-    if (!organisationTimer.isDue())
+    if (organisationTimer && !organisationTimer->isDue())
         facade.addNotification(LocalNotification::build(
             LocalNotificationEnum::ORGANIZATION_COMPLETE,
-            std::max(organisationTimer.get_secondsLeft(), MIN_ORGANIZATION_SECONDS)));
+            std::max(organisationTimer->get_secondsLeft(), MIN_ORGANIZATION_SECONDS)));
     if (trainingTimeLeft > 0) {
         // The economy counts in its own time units; the device wants seconds.
         const double seconds = trainingTimeLeft * timeUnitMs / 1000.0;

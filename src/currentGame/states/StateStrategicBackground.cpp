@@ -255,13 +255,13 @@ void StateStrategicBackground::onDeactivate(platform::Event& event) {
     factions.saveAllStrategicInfos();
     factions.sleepAllIdleEngines();
     zentho::gamestate::GameStateManager::get_instance().save();
-    if (auto* timer = organisationTimer(_player)) {
-        const auto& engine = _player->strategicInfo->idleEngine;
-        const double trainingLeft = engine ? engine->getTrainingTimeLeft() : 0;
-        auto game = record();
-        const double timeUnitMs = game ? game->get_settings().getUpdateTimeUnit(false) : 1000;
-        notifications::CampaignNotifications::scheduleOnSuspension(*timer, trainingLeft, timeUnitMs);
-    }
+    const auto* engine =
+        _player && _player->strategicInfo ? _player->strategicInfo->idleEngine.get() : nullptr;
+    const double trainingLeft = engine ? engine->getTrainingTimeLeft() : 0;
+    auto game = record();
+    const double timeUnitMs = game ? game->get_settings().getUpdateTimeUnit(false) : 1000;
+    notifications::CampaignNotifications::scheduleOnSuspension(organisationTimer(_player), trainingLeft,
+                                                               timeUnitMs);
     State::onDeactivate(event);
 }
 

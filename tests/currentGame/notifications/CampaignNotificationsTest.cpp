@@ -55,7 +55,7 @@ std::vector<std::string> with(std::vector<std::string> head) {
 TEST_F(CampaignNotificationsTest, ShortWaitsAreRaisedToTheirMinimum) {
     timer.start(1);
     // 100 s to the army's organisation, 30 time units of one second in training.
-    CampaignNotifications::scheduleOnSuspension(timer, 30, 1000);
+    CampaignNotifications::scheduleOnSuspension(&timer, 30, 1000);
     EXPECT_EQ(device->log, with({"cancel", "0@900", "1@300"}));
 }
 
@@ -63,12 +63,17 @@ TEST_F(CampaignNotificationsTest, ADueTimerAndAnEmptyQueueLeaveOnlyTheReminders)
     timer.start(1);
     clock->advanceMs(100'000);
     ASSERT_TRUE(timer.isDue());
-    CampaignNotifications::scheduleOnSuspension(timer, 0, 1000);
+    CampaignNotifications::scheduleOnSuspension(&timer, 0, 1000);
     EXPECT_EQ(device->log, with({"cancel"}));
 }
 
+TEST_F(CampaignNotificationsTest, NoOrganisationTimerStillLeavesTheReminders) {
+    CampaignNotifications::scheduleOnSuspension(nullptr, 30, 1000);
+    EXPECT_EQ(device->log, with({"cancel", "1@300"}));
+}
+
 TEST_F(CampaignNotificationsTest, AStoppedTimerIsNotDueAndLongWaitsKeepTheirLength) {
-    CampaignNotifications::scheduleOnSuspension(timer, 0, 1000); // never started: 0 s left
+    CampaignNotifications::scheduleOnSuspension(&timer, 0, 1000); // never started: 0 s left
     EXPECT_EQ(device->log, with({"cancel", "0@900"}));
 
     device->log.clear();
@@ -76,6 +81,6 @@ TEST_F(CampaignNotificationsTest, AStoppedTimerIsNotDueAndLongWaitsKeepTheirLeng
     clock->advanceMs(1'000'000);
     timer.stop();
     // 1200 units of 2 s each are 2400 s of training, not 1200.
-    CampaignNotifications::scheduleOnSuspension(timer, 1200, 2000);
+    CampaignNotifications::scheduleOnSuspension(&timer, 1200, 2000);
     EXPECT_EQ(device->log, with({"cancel", "0@3000", "1@2400"}));
 }
