@@ -38,31 +38,31 @@ def load_units():
         import csv
         with open(table, encoding="utf-8", newline="") as f:
             for row in csv.DictReader(f):
-                spec = data.setdefault(row["ID"], {"torso": "leather", "team": ["tunic"], "head": "cap",
+                desc = data.setdefault(row["ID"], {"torso": "leather", "team": ["tunic"], "head": "cap",
                                                    "weapon": "sword", "attack": "melee"})
                 if row.get("ARMATURE"):
-                    spec["armature"] = row["ARMATURE"]
+                    desc["armature"] = row["ARMATURE"]
     return data
 
 
-def col(spec, key, default):
-    v = spec.get(key, default)
+def col(desc, key, default):
+    v = desc.get(key, default)
     if isinstance(v, str):
         return SKINS.get(v) or TORSOS.get(v) or default
     return tuple(v) if v is not None else None
 
 
 class Look:
-    def __init__(self, uid, spec, team):
-        self.id, self.spec, self.team = uid, spec, team
-        self.k = spec.get("scale", 1.0) * BASE_SCALE
-        self.skin = col(spec, "skin", SKINS["skin"])
-        self.torso = TORSOS.get(spec.get("torso", "steel"), (150, 150, 150)) if isinstance(spec.get("torso", "steel"), str) else tuple(spec["torso"])
-        if spec.get("torso") == "robe":
-            self.torso = tuple(spec.get("robe", (90, 90, 150)))
-        self.legs = col(spec, "legs", (90, 80, 76)) if spec.get("legs") != "bone" else SKINS["bone"]
-        self.hair = tuple(spec.get("hair", (90, 60, 36)))
-        self.teamparts = set(spec.get("team", []))
+    def __init__(self, uid, desc, team):
+        self.id, self.desc, self.team = uid, desc, team
+        self.k = desc.get("scale", 1.0) * BASE_SCALE
+        self.skin = col(desc, "skin", SKINS["skin"])
+        self.torso = TORSOS.get(desc.get("torso", "steel"), (150, 150, 150)) if isinstance(desc.get("torso", "steel"), str) else tuple(desc["torso"])
+        if desc.get("torso") == "robe":
+            self.torso = tuple(desc.get("robe", (90, 90, 150)))
+        self.legs = col(desc, "legs", (90, 80, 76)) if desc.get("legs") != "bone" else SKINS["bone"]
+        self.hair = tuple(desc.get("hair", (90, 60, 36)))
+        self.teamparts = set(desc.get("team", []))
 
     def tc(self, part, fallback):
         return self.team if part in self.teamparts else fallback
@@ -75,13 +75,13 @@ def part(w, h, k):
 
 def draw_torso(L):
     k = L.k
-    fat = L.spec.get("torso", "").endswith("fat") or L.spec.get("kind") == "big"
-    stocky = L.spec.get("stocky", False)
+    fat = L.desc.get("torso", "").endswith("fat") or L.desc.get("kind") == "big"
+    stocky = L.desc.get("stocky", False)
     W = 26 if fat else (22 if stocky else 20)
     c = part(W + 8, 30, k)
     cx = (W + 8) / 2
     hip = 26
-    t = L.spec.get("torso")
+    t = L.desc.get("torso")
     body = L.torso if L.torso else L.skin
     sh = W / 2
     top = hip - 20
@@ -134,27 +134,27 @@ def draw_torso(L):
 
 def draw_leg(L, front):
     k = L.k
-    wide = 9 if L.spec.get("kind") == "big" or L.spec.get("stocky") else 7
+    wide = 9 if L.desc.get("kind") == "big" or L.desc.get("stocky") else 7
     c = part(wide + 4, 22, k)
     cx = (wide + 4) / 2
     leg = shade(L.legs, 1.0 if front else 0.8)
-    if L.spec.get("legs") == "bone":
+    if L.desc.get("legs") == "bone":
         c.line([(cx, 1), (cx, 16)], INK, 3.4)
         c.line([(cx, 1), (cx, 16)], leg, 2)
     else:
         c.rect((cx - wide / 2, 1, cx + wide / 2, 16), leg, INK, 1.2, radius=2)
-    boot = (70, 48, 30) if L.spec.get("kind") != "big" else shade(L.skin, 0.8)
+    boot = (70, 48, 30) if L.desc.get("kind") != "big" else shade(L.skin, 0.8)
     c.rect((cx - wide / 2 - 0.5, 14, cx + wide / 2 + 2.5, 20), shade(boot, 1.0 if front else 0.8), INK, 1.2, radius=1.5)
     return c.image(), (cx * k, 2 * k)
 
 
 def draw_arm(L, front):
     k = L.k
-    wide = 8 if L.spec.get("kind") == "big" else 6
+    wide = 8 if L.desc.get("kind") == "big" else 6
     c = part(wide + 4, 20, k)
     cx = (wide + 4) / 2
-    t = L.spec.get("torso")
-    bare = t in ("bare", "bare_fat", None) or L.spec.get("kind") == "big" and t != "steel_fat"
+    t = L.desc.get("torso")
+    bare = t in ("bare", "bare_fat", None) or L.desc.get("kind") == "big" and t != "steel_fat"
     sleeve = L.skin if bare else (L.torso if t != "ribs" else L.skin)
     if t == "ribs":
         c.line([(cx, 1), (cx, 14)], INK, 3.4)
@@ -169,19 +169,19 @@ def draw_head(L):
     k = L.k * HEAD_SCALE  # slightly large heads read better at battle size
     c = part(30, 36, k)
     cx, cy = 15, 23
-    h = L.spec.get("head", "none")
+    h = L.desc.get("head", "none")
     skin = L.skin
     r = 7
     big = h in ("ogre", "ogrehelm", "troll", "giant")
-    if L.spec.get("longhair") and h not in ("hood", "mask"):
+    if L.desc.get("longhair") and h not in ("hood", "mask"):
         c.poly([(cx - 8, cy - 3), (cx + 6, cy - 6), (cx + 4, cy + 9), (cx - 9, cy + 11)], L.hair, INK, 1.2)
     if h == "skull" or h == "lichcrown":
         c.circle(cx, cy, r, skin, INK, 1.4)
         c.circle(cx + 2.5, cy - 0.5, 2, (30, 20, 30))
         c.circle(cx - 2.5, cy - 0.5, 2, (30, 20, 30))
-        if L.spec.get("glow"):
-            c.circle(cx + 2.5, cy - 0.5, 1, tuple(L.spec["glow"]))
-            c.circle(cx - 2.5, cy - 0.5, 1, tuple(L.spec["glow"]))
+        if L.desc.get("glow"):
+            c.circle(cx + 2.5, cy - 0.5, 1, tuple(L.desc["glow"]))
+            c.circle(cx - 2.5, cy - 0.5, 1, tuple(L.desc["glow"]))
         c.rect((cx - 3, cy + 4, cx + 4, cy + 7), skin, INK, 1)
         if h == "lichcrown":
             c.poly([(cx - 7, cy - 5), (cx - 7, cy - 12), (cx - 4, cy - 8), (cx, cy - 14), (cx + 4, cy - 8), (cx + 7, cy - 12),
@@ -195,7 +195,7 @@ def draw_head(L):
     if big:
         c.line([(cx + 1, cy - 4), (cx + 6, cy - 3)], INK, 1.3)
         c.poly([(cx + 4, cy + 5), (cx + 5, cy + 2.5), (cx + 6, cy + 5)], (250, 250, 240))
-    if L.spec.get("beard"):
+    if L.desc.get("beard"):
         c.poly([(cx - 2, cy + 2), (cx + 7, cy + 2), (cx + 5, cy + 10), (cx, cy + 11), (cx - 4, cy + 6)], L.hair, INK, 1.2)
     tc = L.team
     if h == "none" or h == "ogre" or h == "troll":
@@ -246,7 +246,7 @@ def draw_head(L):
             c.poly([(cx + s * 6, cy - 5), (cx + s * 14, cy - 12), (cx + s * 12, cy - 8), (cx + s * 15, cy - 7),
                     (cx + s * 8, cy - 2)], (250, 250, 250), INK, 1)
     elif h == "hood":
-        hc = tuple(L.spec.get("hoodcolor", (70, 110, 50)))
+        hc = tuple(L.desc.get("hoodcolor", (70, 110, 50)))
         c.poly([(cx - 9, cy + 6), (cx - 9, cy - 4), (cx - 2, cy - 11), (cx + 6, cy - 9), (cx + 9, cy - 2), (cx + 3, cy - 4),
                 (cx - 2, cy + 2), (cx - 2, cy + 8)], hc, INK, 1.3)
     elif h == "mask":
@@ -333,7 +333,7 @@ def draw_weapon(L, kind):
         c = part(14, 44, k)
         c.line([(7, 6), (7, 43)], INK, 3.2)
         c.line([(7, 6), (7, 43)], (120, 84, 50), 1.8)
-        glow = tuple(L.spec.get("spell", (150, 200, 255)))
+        glow = tuple(L.desc.get("spell", (150, 200, 255)))
         if kind == "orbstaff":
             c.circle(7, 5, 4.5, glow, INK, 1.2)
             c.circle(6, 4, 1.5, (255, 255, 255))
@@ -441,7 +441,7 @@ def draw_fx(L, attack):
         c.circle(13, 13, 10, (255, 200, 80, 230))
         c.circle(13, 13, 5, (255, 250, 220))
         return c.image(), (13 * k, 13 * k)
-    glow = tuple(L.spec.get("spell", (150, 200, 255)))
+    glow = tuple(L.desc.get("spell", (150, 200, 255)))
     c = part(26, 26, k)
     c.circle(13, 13, 11, glow + (120,))
     c.circle(13, 13, 6, glow + (255,))
@@ -529,28 +529,28 @@ def draw_kraken_parts(L):
 
 
 # ------------------------------------------------------------------ armatures
-def humanoid(s, uid, spec, L, regs):
+def humanoid(s, uid, desc, L, regs):
     """Bones of a person (facing right) and the six movements."""
     k = L.k
-    a = s.armature(spec.get("armature", "Sprites/Units/" + uid))
+    a = s.armature(desc.get("armature", "Sprites/Units/" + uid))
     hip_y = FEET_Y - 20 * k
     a.bone("Shadow", x=0, y=FEET_Y, z=0, displays=[regs["Shadow"]])
-    if spec.get("wings"):
+    if desc.get("wings"):
         a.bone("WingBack", x=-2 * k, y=hip_y - 16 * k, z=1, displays=regs["WingBack"])
-    if spec.get("cape"):
+    if desc.get("cape"):
         a.bone("Cape", x=-1 * k, y=hip_y - 18 * k, z=2, displays=regs["Cape"])
     a.bone("Body", x=0, y=hip_y, z=10, displays=regs["Torso"])
     a.bone("LegBack", "Body", x=-3 * k, y=0, z=5, displays=regs["LegBack"])
     a.bone("LegFront", "Body", x=3 * k, y=0, z=8, displays=regs["LegFront"])
     a.bone("ArmBack", "Body", x=-5 * k, y=-18 * k, rot=15, z=4, displays=regs["ArmBack"])
-    if spec.get("offhand"):
+    if desc.get("offhand"):
         a.bone("OffWeapon", "ArmBack", x=0, y=15 * k, rot=40, z=3, displays=regs["OffWeapon"])
-    if spec.get("shield"):
+    if desc.get("shield"):
         a.bone("Shield", "ArmBack", x=2 * k, y=14 * k, rot=-15, z=15, displays=regs["Shield"])
     a.bone("Head", "Body", x=1 * k, y=-19 * k, z=14, displays=regs["Head"])
-    if spec.get("wings"):
+    if desc.get("wings"):
         a.bone("WingFront", "Body", x=-2 * k, y=-16 * k, z=13, displays=regs["WingFront"])
-    wk = spec.get("weapon")
+    wk = desc.get("weapon")
     ranged = wk in ("bow", "longbow")
     gun = wk == "gun"
     arm_rot = -80 if (ranged or gun) else -25
@@ -558,7 +558,7 @@ def humanoid(s, uid, spec, L, regs):
     wrot = {"bow": 80, "longbow": 80, "gun": 80, "staff": 35, "orbstaff": 35, "scythe": 30, "spear": 70,
             "trident": 70, "pitchfork": 70, "daggers": 80}.get(wk, 55)
     a.bone("Weapon", "ArmFront", x=0, y=15 * k, rot=wrot, z=17, displays=regs["Weapon"])
-    atk = spec.get("attack", "melee")
+    atk = desc.get("attack", "melee")
     fx_at = {"melee": (14 * k, -14 * k), "smash": (18 * k, 4 * k), "ranged": (22 * k, -18 * k),
              "cannon": (34 * k, -18 * k), "spell": (26 * k, -26 * k)}[atk]
     fx_at = (fx_at[0], fx_at[1] + hip_y + 8 * k)
@@ -593,9 +593,9 @@ def humanoid(s, uid, spec, L, regs):
              "ArmFront": [Key(0, drot=aw + (35 if lowered and (ranged or gun) else 0), ease=2),
                           Key(period // 2, drot=aw + 3 + (35 if lowered and (ranged or gun) else 0), ease=2)],
              "ArmBack": [Key(0, ease=2), Key(period // 2, drot=-3, ease=2)]}
-        if spec.get("cape"):
+        if desc.get("cape"):
             d["Cape"] = [Key(0, ease=2), Key(period // 2, drot=4, ease=2)]
-        if spec.get("wings"):
+        if desc.get("wings"):
             d["WingBack"] = [Key(0, ease=2), Key(period // 2, drot=-10, ease=2)]
             d["WingFront"] = [Key(0, ease=2), Key(period // 2, drot=-12, ease=2)]
         return track(d, dim)
@@ -608,7 +608,7 @@ def humanoid(s, uid, spec, L, regs):
             "ArmBack": [Key(0, drot=-18), Key(6, drot=18)],
             "Body": [Key(0, dy=0), Key(3, dy=-2 * k), Key(6, dy=0), Key(9, dy=-2 * k)],
             "ArmFront": [Key(0, drot=6), Key(6, drot=-6)]}
-    if spec.get("cape"):
+    if desc.get("cape"):
         walk["Cape"] = [Key(0, drot=10), Key(6, drot=16)]
     a.movement("move", 12, loop=True, tracks=track(walk))
     # attack: wind up, strike, recover
@@ -621,7 +621,7 @@ def humanoid(s, uid, spec, L, regs):
              "Head": [Key(0), Key(5, drot=-4), Key(8, drot=6), Key(14)],
              "Fx": [Key(0, dI=-1), Key(7, dI=0, sx=0.6, sy=0.6), Key(9, dI=0, sx=1.1, sy=1.1, alpha=0.6),
                     Key(11, dI=-1)]}
-        if spec.get("offhand"):
+        if desc.get("offhand"):
             d["ArmBack"] = [Key(0), Key(7, drot=-140), Key(10, drot=10), Key(14)]
         if big:
             d["Shadow"] = [Key(0), Key(8, sx=1.3), Key(14)]
@@ -653,12 +653,12 @@ def humanoid(s, uid, spec, L, regs):
     a.movement("inactive_unready", 40, loop=True, tracks=breathe(40, dim=True, lowered=True))
 
 
-def ballista(s, uid, spec, L, regs):
-    a = s.armature(spec.get("armature", "Sprites/Units/" + uid))
+def ballista(s, uid, desc, L, regs):
+    a = s.armature(desc.get("armature", "Sprites/Units/" + uid))
     k = L.k
     a.bone("Shadow", x=0, y=FEET_Y, z=0, displays=[regs["Shadow"]])
     a.bone("Body", x=0 * k, y=8 * k, z=5, displays=regs["Body"])
-    mortar = spec.get("kind") == "mortar"
+    mortar = desc.get("kind") == "mortar"
     a.bone("Rail", "Body", x=-4 * k, y=-14 * k if not mortar else -10 * k, rot=-12 if not mortar else -40, z=6,
            displays=regs["Rail"])
     a.bone("Bow", "Rail", x=22 * k, y=0 * k, z=7, displays=regs["Bow"])
@@ -691,8 +691,8 @@ def ballista(s, uid, spec, L, regs):
     a.movement("inactive_unready", 24, loop=True, tracks=tr({"Rail": [Key(0, drot=14)], "Bolt": [Key(0, dI=-1)]}, dim=True))
 
 
-def kraken(s, uid, spec, L, regs):
-    a = s.armature(spec.get("armature", "Sprites/Units/" + uid))
+def kraken(s, uid, desc, L, regs):
+    a = s.armature(desc.get("armature", "Sprites/Units/" + uid))
     k = L.k
     a.bone("Water", x=0 * k, y=10 * k, z=0, displays=[regs["Water"]])
     ts = [(-30, 6, 25), (-21, 8, 10), (21, 8, -10), (30, 6, -25)]
@@ -741,10 +741,10 @@ def dim(img):
     return Image.fromarray(a.clip(0, 255).astype(np.uint8), "RGBA")
 
 
-def unit_parts(uid, spec, team):
+def unit_parts(uid, desc, team):
     """name -> (picture, pivot) for one unit in one team colour."""
-    L = Look(uid, spec, team)
-    kind = spec.get("kind", "human")
+    L = Look(uid, desc, team)
+    kind = desc.get("kind", "human")
     p = {"Shadow": draw_shadow(L), "HealthPanel": blank()}
     if kind == "machine":
         p.update(draw_ballista_parts(L))
@@ -761,17 +761,17 @@ def unit_parts(uid, spec, team):
     p["ArmBack"] = draw_arm(L, False)
     p["ArmFront"] = draw_arm(L, True)
     p["Head"] = draw_head(L)
-    p["Weapon"] = draw_weapon(L, spec.get("weapon", "sword"))
-    if spec.get("offhand"):
-        p["OffWeapon"] = draw_weapon(L, spec["offhand"])
-    if spec.get("shield"):
-        p["Shield"] = draw_shield(L, spec["shield"])
-    if spec.get("cape"):
+    p["Weapon"] = draw_weapon(L, desc.get("weapon", "sword"))
+    if desc.get("offhand"):
+        p["OffWeapon"] = draw_weapon(L, desc["offhand"])
+    if desc.get("shield"):
+        p["Shield"] = draw_shield(L, desc["shield"])
+    if desc.get("cape"):
         p["Cape"] = draw_cape(L)
-    if spec.get("wings"):
+    if desc.get("wings"):
         p["WingBack"] = draw_wing(L, False)
         p["WingFront"] = draw_wing(L, True)
-    p["Fx"] = draw_fx(L, spec.get("attack", "melee"))
+    p["Fx"] = draw_fx(L, desc.get("attack", "melee"))
     return p
 
 
@@ -784,9 +784,9 @@ def build_units():
     neutral = OWNER_COLORS["neutral"]
     variants = {n: {} for n in COLOR_NAMES if n != "neutral"}
     boxes = {}
-    for uid, spec in units.items():
-        base = unit_parts(uid, spec, neutral)
-        per_col = {n: unit_parts(uid, spec, OWNER_COLORS[n]) for n in variants}
+    for uid, desc in units.items():
+        base = unit_parts(uid, desc, neutral)
+        per_col = {n: unit_parts(uid, desc, OWNER_COLORS[n]) for n in variants}
         regs = {}
         safe = uid.replace(" ", "_")
         for pname, (img, piv) in base.items():
@@ -807,8 +807,8 @@ def build_units():
             for n in variants:
                 variants[n][dname] = dim(variants[n][rname])
             regs[pname] = [rname, dname]
-        kind = spec.get("kind", "human")
-        {"machine": ballista, "mortar": ballista, "kraken": kraken}.get(kind, humanoid)(s, uid, spec, Look(uid, spec, neutral), regs)
+        kind = desc.get("kind", "human")
+        {"machine": ballista, "mortar": ballista, "kraken": kraken}.get(kind, humanoid)(s, uid, desc, Look(uid, desc, neutral), regs)
     # the neutral picture is texture.png; every other colour has its own picture with the same layout
     s.write(variants={n: v for n, v in variants.items()})
     import shutil
@@ -822,8 +822,8 @@ def write_unit_icons(units):
     import contact_sheet as cs
     sset = cs.SkelSet("units", "blue")
     items = []
-    for uid, spec in units.items():
-        name = spec.get("armature", "Sprites/Units/" + uid)
+    for uid, desc in units.items():
+        name = desc.get("armature", "Sprites/Units/" + uid)
         big = Image.new("RGBA", (400, 400), (0, 0, 0, 0))
         sset.draw(big, name, "idle", 0.0, (2, 0, 0, 2, 200, 260))
         box = big.getchannel("A").point(lambda v: 255 if v > 10 else 0).getbbox()

@@ -284,10 +284,10 @@ def resource_ids():
     return specs
 
 
-def resource_icon(rid, spec, size, disabled=False):
+def resource_icon(rid, desc, size, disabled=False):
     c = Canvas(64, 64, ss=4)
-    kind = spec.get("shape", "gem")
-    col = tuple(spec.get("color", (180, 180, 180)))
+    kind = desc.get("shape", "gem")
+    col = tuple(desc.get("color", (180, 180, 180)))
     if disabled:
         g = int(sum(col) / 3 * 0.6)
         col = (g, g, g)
@@ -371,11 +371,11 @@ def maps_items():
         glow = fill is not None and border is not None
         bw = 10.0 if name == "STYLE_RED_BORDER_2" else 6.0
         items.append(("hexagons/" + name, hexagon(fill, border, bw=bw, glow=glow)))
-    for rid, spec in resource_ids().items():
+    for rid, desc in resource_ids().items():
         low = rid.lower()
         for folder, size, dis in (("small", 24, False), ("small_disabled", 24, True), ("half", 32, False),
                                   ("normal", 48, False), ("big", 64, False)):
-            items.append(("strategicResources/%s/%s" % (folder, low), resource_icon(rid, spec, size, dis)))
+            items.append(("strategicResources/%s/%s" % (folder, low), resource_icon(rid, desc, size, dis)))
     return items
 
 
