@@ -185,8 +185,12 @@ void Animation::updateFrameData(double p) {
     const double t = _rawDuration * p;
     if (t < _nextFrameDataTimeEdge) return;
     _breakFrameWhile = false;
-    // One pass at most per advance, so durations that sum to zero, are negative or NaN cannot spin.
-    for (std::int32_t steps = 0; steps < n; ++steps) {
+    // A loop whose frames are shorter than the movement wraps within one advance; another pass is
+    // taken only when the last one moved the edge on, so durations that sum to zero, are negative
+    // or NaN stop after one pass.
+    constexpr std::int32_t kMaxPasses = 64;
+    double passStart = _nextFrameDataTimeEdge;
+    for (std::int32_t steps = 1;; ++steps) {
         if (_nextFrameDataID >= n) {
             if (!looping) return; // a list movement reaches its frames once
             _nextFrameDataID = 0;
@@ -197,6 +201,10 @@ void Animation::updateFrameData(double p) {
         if (looping && _nextFrameDataID >= n) _nextFrameDataID = 0;
         arriveFrameData(frame);
         if (!alive() || _breakFrameWhile || !(t >= _nextFrameDataTimeEdge)) return;
+        if (steps % n == 0) {
+            if (!looping || !(_nextFrameDataTimeEdge > passStart) || steps >= n * kMaxPasses) return;
+            passStart = _nextFrameDataTimeEdge;
+        }
     }
 }
 

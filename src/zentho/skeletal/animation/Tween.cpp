@@ -18,7 +18,9 @@ using utils::TransformUtils;
 
 namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-}
+// Bounds the walk over a list whose durations are positive but vanishingly small.
+constexpr std::size_t kMaxPasses = 64;
+} // namespace
 
 Tween::Tween(Bone& bone)
     : _bone(bone), _node(bone.tweenNode()), _colorTransform(bone.tweenColorTransform()) {}
@@ -137,8 +139,11 @@ double Tween::updateFrameData(double p, bool listMode) {
     const double t = _rawDuration * p;
     if (t >= _nextFrameDataTimeEdge) {
         const FrameData* current = nullptr;
-        // One pass at most, so durations that sum to zero, are negative or NaN cannot spin here.
-        for (std::size_t steps = 0; steps < n; ++steps) {
+        // A track shorter than its movement wraps within one advance; another pass is taken only
+        // when the last one moved the edge on, so durations that sum to zero, are negative or NaN
+        // stop after one pass.
+        double passStart = _nextFrameDataTimeEdge;
+        for (std::size_t steps = 1;; ++steps) {
             if (_nextFrameDataID < 0 || static_cast<std::size_t>(_nextFrameDataID) >= n) _nextFrameDataID = 0;
             current = &frames[_nextFrameDataID];
             _frameDuration = current->duration;
@@ -146,6 +151,10 @@ double Tween::updateFrameData(double p, bool listMode) {
             if (++_nextFrameDataID >= static_cast<std::int32_t>(n)) _nextFrameDataID = 0;
             if (listMode && current == &frames[n - 1]) break;
             if (!(t >= _nextFrameDataTimeEdge)) break;
+            if (steps % n == 0) {
+                if (!(_nextFrameDataTimeEdge > passStart) || steps >= n * kMaxPasses) break;
+                passStart = _nextFrameDataTimeEdge;
+            }
         }
         const FrameData& next = frames[_nextFrameDataID];
         // A bone does not interpolate toward a keyframe that hides it.

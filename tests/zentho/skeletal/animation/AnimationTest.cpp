@@ -213,6 +213,25 @@ TEST_F(AnimationTest, ZeroLengthWalksStopAfterOnePass) {
     EXPECT_TRUE(std::isfinite(z->getBone("b")->global.x));
 }
 
+TEST_F(AnimationTest, ShortLoopListsWrapWithinOneAdvance) {
+    // Keyframes and movement frames shorter than the 2 s movement: one long advance wraps them.
+    const char* xml =
+        R"(<skeleton name="w" frameRate="8"><armatures><armature name="W"><b name="b"><d name="Box"/></b>
+        </armature></armatures><animations><animation name="W">
+        <mov name="m" dr="16" to="0" drTW="16" lp="1"><b name="b"><f x="0" dr="2"/><f x="100" dr="2"/></b>
+          <f dr="3" evt="p"/><f dr="3" evt="q"/></mov>
+        </animation></animations></skeleton>)";
+    factory.addSkeletonData(objects::XMLDataParser::parseSkeletonText(xml, "w.xml"));
+    auto w = factory.buildArmature("W", {}, "w", "rig");
+    ASSERT_TRUE(w);
+    timeline.listen(*w);
+    w->animation().gotoAndPlay("m");
+    timeline.step(*w, 0.001); // starts the body
+    timeline.step(*w, 1.125); // the track's fifth keyframe span, halfway
+    EXPECT_NEAR(w->getBone("b")->global.x, 50, 1e-9);
+    EXPECT_EQ(timeline.lines, (Lines{"0:movementChange:m<", "1:p", "1:start:m", "2:q", "2:p", "2:q"}));
+}
+
 TEST_F(AnimationTest, EventClonesKeepTheirFieldsAndNoTarget) {
     AnimationEvent e(AnimationEvent::MOVEMENT_CHANGE, true);
     e.movementID = "b";
