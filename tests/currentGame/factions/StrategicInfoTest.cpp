@@ -289,6 +289,13 @@ TEST_F(StrategicInfoSaveTest, DamagedRecordsStartTheMemberAfresh) {
              spots.resize(1);
          },
          ""},
+        {"queue longer than the production spots",
+         [](platform::Fields& f) {
+             auto& spots = *f.find("productionSpots")->asArray();
+             spots.push_back(spots.back());
+             spots.push_back(spots.back());
+         },
+         ""},
     };
     for (const auto& c : cases) {
         factions::FactionsManager::reset();

@@ -15,6 +15,7 @@
 #include "zentho/gamestate/GameStateManager.h"
 #include "zentho/utils/ActionTimerComponent.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace currentGame::factions {
@@ -124,6 +125,10 @@ struct StrategicInfoRecord {
         // A queue saved shorter than the member's production spots gets idle spots at its end.
         while (static_cast<int>(r.productionSpots.size()) < productionSpots)
             r.productionSpots.emplace_back();
+        // One saved longer (the member has fewer spots now) loses its idle tail; a busy spot stays queued.
+        while (static_cast<int>(r.productionSpots.size()) > std::max(0, productionSpots) &&
+               r.productionSpots.back().idle)
+            r.productionSpots.pop_back();
         return r;
     }
 };
