@@ -337,6 +337,50 @@ TEST_F(ShippedTablesTest, FixedFactsOfFrozen) {
     }
 }
 
+TEST_F(ShippedTablesTest, FixedCellsOfEveryRow) {
+    // The economy's curves and caps rely on these cells as written, row by row, in both scenarios.
+    struct Scenario {
+        const char* id;
+        std::vector<int> factoryOrders;
+    };
+    for (const Scenario& sc :
+         {Scenario{"MAIN", {1, 2, 3, 4, 5, 6, 7, 8, 9}}, Scenario{"FROZEN", {1, 2, 4, 3, 5, 6}}}) {
+        const std::string folder = folderOf(sc.id);
+        auto needsCount = [](const zentho::config::RowMap& row) {
+            return cells::toList(cells::text(row, "NEEDS")).size();
+        };
+        std::vector<int> orders;
+        for (const auto& [id, row] : ShippedTables::readRows(folder + "/Idle Factories.csv")) {
+            orders.push_back(cells::integer(row, "ORDER"));
+            EXPECT_EQ(cells::text(row, "COST_FUNC"), "EXP") << sc.id << " " << id;
+            EXPECT_GE(needsCount(row), 1u) << sc.id << " " << id;
+            EXPECT_LE(needsCount(row), 3u) << sc.id << " " << id;
+        }
+        EXPECT_EQ(orders, sc.factoryOrders) << sc.id;
+        orders.clear();
+        for (const auto& [id, row] : ShippedTables::readRows(folder + "/Idle Infrastructure.csv")) {
+            orders.push_back(cells::integer(row, "ORDER"));
+            EXPECT_EQ(cells::text(row, "COST_FUNC"), "EXP") << sc.id << " " << id;
+            EXPECT_EQ(cells::text(row, "INCOME_FUNC"), "LINEAL") << sc.id << " " << id;
+            EXPECT_EQ(cells::text(row, "GENERATES"), "MONEY") << sc.id << " " << id;
+            EXPECT_EQ(cells::text(row, "MAX_LEVEL"), "-1") << sc.id << " " << id;
+        }
+        EXPECT_EQ(orders, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9})) << sc.id;
+        for (const auto& [id, row] : ShippedTables::readRows(folder + "/Idle Units.csv")) {
+            EXPECT_EQ(cells::text(row, "MAINT_COST_PERCENT_MIN"), "0,25") << sc.id << " " << id;
+            EXPECT_EQ(cells::text(row, "MAINT_COST_PERCENT_EASING"), "50") << sc.id << " " << id;
+        }
+        if (std::string(sc.id) == "FROZEN")
+            for (const auto& [id, row] : ShippedTables::readRows(folder + "/Provinces.csv")) {
+                const auto supplies = cells::toPairList(cells::text(row, "STRATEGIC_RESOURCES"));
+                EXPECT_GE(supplies.size(), 1u) << id;
+                EXPECT_LE(supplies.size(), 3u) << id;
+                for (const auto& [resource, count] : supplies)
+                    EXPECT_EQ(count, 1) << id << " " << resource;
+            }
+    }
+}
+
 TEST_F(ShippedTablesTest, EveryUnitHasStrengthsAndWeaknesses) {
     const auto& units = config::UnitsConfig::get_instance();
     for (const auto& s : scenarios) {
