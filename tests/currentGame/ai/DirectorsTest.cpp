@@ -26,17 +26,10 @@ class DirectorsTest : public testsupport::CampaignFixture {
 protected:
     void SetUp() override {
         CampaignFixture::SetUp();
-        config::UnitsConfig::get_instance().loadData(tarnovel_test::unitTable({
+        buildMembersWithUnits({
             {.id = "SOLDIER", .soft = 4, .defence = 3},
             {.id = "ARCHER", .soft = 9, .defence = 3},
-        }));
-        mapElements::units::UnitFactory::reset();
-        buildMembers();
-    }
-    void TearDown() override {
-        mapElements::units::UnitFactory::reset();
-        config::UnitsConfig::reset();
-        CampaignFixture::TearDown();
+        });
     }
     // A computer member started with these provinces and money; its planner is the one init made.
     ai::idle::IdleAIDirector& planner(factions::FactionMember* member,

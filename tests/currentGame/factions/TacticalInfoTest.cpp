@@ -29,18 +29,14 @@ protected:
     void SetUp() override {
         CampaignFixture::SetUp();
         // SOLDIER deals 2 x 4 - 3 = 5 to a SOLDIER; ARCHER deals 2 x 9 - 3 = 15; a TOWER deals nothing.
-        config::UnitsConfig::get_instance().loadData(tarnovel_test::unitTable({
+        buildMembersWithUnits({
             {.id = "SOLDIER", .soft = 4, .defence = 3},
             {.id = "ARCHER", .soft = 9, .defence = 3},
             {.id = "TOWER", .soft = 0, .defence = 20},
-        }));
-        mapElements::units::UnitFactory::reset();
-        buildMembers();
+        });
     }
     void TearDown() override {
         tacticBattle::TacticBattleFacts::install(nullptr);
-        mapElements::units::UnitFactory::reset();
-        config::UnitsConfig::reset();
         CampaignFixture::TearDown();
     }
     std::unique_ptr<Unit> unit(const std::string& kind) {

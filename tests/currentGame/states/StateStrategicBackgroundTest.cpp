@@ -37,12 +37,10 @@ class StateStrategicBackgroundTest : public testsupport::CampaignFixture {
 protected:
     void SetUp() override {
         CampaignFixture::SetUp();
-        config::UnitsConfig::get_instance().loadData(tarnovel_test::unitTable({
+        buildMembersWithUnits({
             {.id = "SOLDIER", .soft = 4, .defence = 3},
             {.id = "ARCHER", .soft = 9, .defence = 3},
-        }));
-        mapElements::units::UnitFactory::reset();
-        buildMembers();
+        });
         auto& factions = factions::FactionsManager::get_instance();
         for (auto* member : factions.getAllMembers())
             member->strategicInfo->init();
@@ -70,8 +68,6 @@ protected:
         zentho::facades::LocalNotificationsFacade::reset();
         gameController::GameController::reset();
         zentho::statelib::State::resetPause();
-        mapElements::units::UnitFactory::reset();
-        config::UnitsConfig::reset();
         CampaignFixture::TearDown();
     }
     void startCampaign() {

@@ -4,6 +4,8 @@
 // factory with two products, four provinces and three members in two factions, on a hand-driven
 // clock and a saved game in a temporary folder.
 
+#include "../UnitTableFixture.h"
+#include "currentGame/config/UnitsConfig.h"
 #include "currentGame/events/MainEventDispatcher.h"
 #include "currentGame/factions/Faction.h"
 #include "currentGame/factions/FactionMember.h"
@@ -16,6 +18,7 @@
 #include "currentGame/idle/resources/IdleProduct.h"
 #include "currentGame/idle/resources/IdleResource.h"
 #include "currentGame/idle/resources/IdleStrategicResource.h"
+#include "currentGame/mapElements/units/UnitFactory.h"
 #include "currentGame/media/MediaPlayer.h"
 #include "currentGame/provinces/ProvincesManager.h"
 #include "currentGame/settings/StaticSettings.h"
@@ -102,6 +105,8 @@ protected:
 
     void TearDown() override {
         currentGame::factions::FactionsManager::reset();
+        currentGame::mapElements::units::UnitFactory::reset();
+        currentGame::config::UnitsConfig::reset();
         resetSingletons();
         platform::UserDataDir::clearOverride();
         std::filesystem::remove_all(dataDir);
@@ -184,6 +189,13 @@ protected:
                                                                         {"STRATEGIC_RESOURCES", resources},
                                                                         {"OWNER", owner},
                                                                         {"GATEWAY_TO", ""}})));
+    }
+
+    // A unit table of the given kinds and a unit factory that knows only them, then the members.
+    void buildMembersWithUnits(const std::vector<tarnovel_test::UnitSpec>& units) {
+        currentGame::config::UnitsConfig::get_instance().loadData(tarnovel_test::unitTable(units));
+        currentGame::mapElements::units::UnitFactory::reset();
+        buildMembers();
     }
 
     // Factions "blue" (human, cpuA) and "red" (cpuB).
