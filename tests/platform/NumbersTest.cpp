@@ -53,3 +53,14 @@ TEST(Numbers, LeadingRealOfACell) {
     for (const char* none : {"", "px", ".", "-", "e5"})
         EXPECT_TRUE(std::isnan(parseLeadingDouble(none))) << none;
 }
+
+TEST(Numbers, NumbersAsTextsShowThem) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    for (const auto& c : {Case{2.0, "2"}, Case{-0.0, "0"}, Case{0.0, "0"}, Case{-5, "-5"}, Case{0.66, "0.66"},
+                          Case{100000000, "100000000"}, Case{100001, "100001"}, Case{-0.34, "-0.34"},
+                          Case{1e-7, "1e-07"}, Case{1e21, "1e+21"}, Case{NAN, "NaN"}})
+        EXPECT_EQ(formatNumber(c.value), c.text) << c.text;
+}
