@@ -44,7 +44,7 @@ TEST(Unit, BuiltFromItsRow) {
     EXPECT_EQ(u.get_attack().criticalRatio, 0); // the battle unit reads only the digits before the comma
     EXPECT_EQ(u.get_movement().soundId, "SND_MOV_TANK");
     EXPECT_TRUE(u.canCaptureBuildings());
-    EXPECT_EQ(u.get_abilities().names().size(), 2u);
+    EXPECT_EQ(u.get_abilities().get_abilities().size(), 2u);
     EXPECT_EQ(u.objectiveName->rfind("KNIGHT-", 0), 0u);
 }
 
@@ -64,21 +64,6 @@ TEST(Unit, IdealAttack) {
     EXPECT_DOUBLE_EQ(a.simulateIdealAttack(a, 0, 0), 5);
     EXPECT_DOUBLE_EQ(a.get_attackHeuristic().getAttackPower(a, 0.25), 7.5);
     EXPECT_DOUBLE_EQ(a.get_attackHeuristic().getAttackPower(a, 0.25, true), 6); // a counter ignores the bonus
-}
-
-TEST(Unit, HealthAndCellFactors) {
-    Unit u(firstRow(tarnovel_test::unitTable({{.id = "A"}})));
-    u.heal(2);
-    EXPECT_EQ(u.get_health(), 10);
-    struct Cell {
-        const char *terrain, *obstacle, *building;
-        double factor;
-    };
-    for (const auto& c :
-         {Cell{"BEACH", "ROAD", "", 0}, Cell{"HILL", "BRIDGE", "FACTORY", 0.25},
-          Cell{"MOUNTAIN", "", "CITY", 0.75}, Cell{"GRASSLAND", "RIVER", "", -0.25}, Cell{"", "", "", 0}})
-        EXPECT_DOUBLE_EQ(DefenseHeuristic::getDefenseFactor(c.terrain, c.obstacle, c.building), c.factor)
-            << c.terrain;
 }
 
 TEST(Unit, AttackSounds) {

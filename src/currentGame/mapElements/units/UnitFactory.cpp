@@ -22,15 +22,27 @@ void UnitFactory::reset() {
     slot().reset();
 }
 
-std::unique_ptr<Unit> UnitFactory::createUnitById(const std::string& id) const {
+std::shared_ptr<Unit> UnitFactory::createUnitById(const std::string& id) const {
     const auto* row = config::UnitsConfig::get_instance().getConfigForUnitId(id);
-    if (!row) return nullptr;
-    try {
-        return std::make_unique<Unit>(*row);
-    } catch (const config::CellError& e) {
-        platform::trace("Unit \"" + id + "\" cannot be built: " + e.what());
+    if (!row) {
+        platform::trace("ERROR: no unit \"" + id + "\" in the unit table");
         return nullptr;
     }
+    try {
+        return std::make_shared<Unit>(*row);
+    } catch (const config::CellError& e) {
+        platform::trace("ERROR: unit \"" + id + "\" cannot be built: " + e.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<Unit> UnitFactory::createUnit(const std::string& name, const std::string& type,
+                                              const std::optional<std::string>& objectiveName) const {
+    auto unit = createUnitById(name);
+    if (!unit) return nullptr;
+    unit->set_owner(type);
+    if (objectiveName) unit->objectiveName = objectiveName;
+    return unit;
 }
 
 const Unit* UnitFactory::getPrototypeFor(const std::string& id) {

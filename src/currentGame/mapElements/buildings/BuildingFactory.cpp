@@ -1,0 +1,25 @@
+#include "currentGame/mapElements/buildings/BuildingFactory.h"
+
+namespace currentGame::mapElements::buildings {
+
+using attributes::BuildingType;
+
+BuildingFactory& BuildingFactory::get_instance() {
+    static BuildingFactory instance;
+    return instance;
+}
+
+BuildingType BuildingFactory::typeForName(const std::string& name) {
+    if (name == "Airport") return BuildingType::AIRPORT;
+    if (name == "Factory") return BuildingType::FACTORY;
+    if (name == "NavalBase") return BuildingType::NAVALBASE;
+    return BuildingType::CITY;
+}
+
+std::shared_ptr<Building>
+BuildingFactory::createBuilding(const std::string& name, const std::string& type,
+                                const std::optional<std::string>& objectiveName) const {
+    return std::make_shared<Building>(typeForName(name), type, objectiveName);
+}
+
+} // namespace currentGame::mapElements::buildings
