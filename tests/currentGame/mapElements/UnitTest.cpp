@@ -80,3 +80,44 @@ TEST(Unit, AttackSounds) {
     EXPECT_EQ(swordSounds, (std::set<std::string>{"SND_ATK_SWORD1", "SND_ATK_SWORD2", "SND_ATK_SWORD3"}));
     platform::Services::reset();
 }
+
+TEST(Unit, MovementKindsChooseCostsAndSound) {
+    struct Case {
+        std::optional<std::string> cell; // none: no such column
+        const char* kind;
+        const char* sound;
+        bool loop;
+    };
+    const Case cases[] = {
+        {"FOOT", "FOOT", "SND_MOV_FOOT", true},        {"JET", "JET", "SND_MOV_JET", false},
+        {"NAVAL", "NAVAL", "SND_MOV_SHIP", false},     {"PROPELLER", "PROPELLER", "SND_MOV_PROPELLER", true},
+        {"SUB", "SUB", "SND_MOV_SUB", false},          {"TANK", "TANK", "SND_MOV_TANK", false},
+        {"HOVER", "TANK", "SND_MOV_TANK", false},      {"foot", "TANK", "SND_MOV_TANK", false},
+        {std::nullopt, "TANK", "SND_MOV_TANK", false},
+    };
+    for (const auto& c : cases) {
+        RowMap row = firstRow(tarnovel_test::unitTable({{.id = "A"}}));
+        if (c.cell)
+            row["MOV_TYPE"] = *c.cell;
+        else
+            row.erase("MOV_TYPE");
+        const Unit u(row);
+        EXPECT_EQ(u.get_movement().movementType, c.kind) << c.cell.value_or("<none>");
+        EXPECT_EQ(u.get_movement().soundId, c.sound) << c.cell.value_or("<none>");
+        EXPECT_EQ(u.get_movement().soundLoop, c.loop) << c.cell.value_or("<none>");
+    }
+}
+
+TEST(Unit, IntegerCellsAreTheirLeadingWholeNumber) {
+    for (auto [cell, value] : {std::pair{"12", 12}, std::pair{"12 ", 12}, std::pair{"12.5", 12},
+                               std::pair{" 7x", 7}, std::pair{"x7", 0}, std::pair{"", 0}}) {
+        RowMap row = firstRow(tarnovel_test::unitTable({{.id = "A"}}));
+        for (const char* column : {"MOV_RNG", "MAX_ATK_RNG", "ATK_HARD", "DEF_GROUND"})
+            row[column] = cell;
+        const Unit u(row);
+        EXPECT_EQ(u.get_movementRange(), value) << cell;
+        EXPECT_EQ(u.get_attackMaxRange(), value) << cell;
+        EXPECT_EQ(u.getAttackForArmorType(TargetType::HARD), value) << cell;
+        EXPECT_EQ(u.getDefenseAgainstUnitType(currentGame::types::UnitType::GROUND), value) << cell;
+    }
+}

@@ -38,7 +38,8 @@ SpecialAbilities::SpecialAbilities(const zentho::config::RowMap& row, Unit& unit
         const auto* kind = std::find_if(std::begin(kAbilityKinds), std::end(kAbilityKinds),
                                         [&](const AbilityKind& k) { return name == k.name; });
         if (kind == std::end(kAbilityKinds))
-            throw config::CellError("\"" + name + "\" in column \"ABILITIES\" names no ability");
+            throw config::CellError("\"" + name + "\" of \"" + cell +
+                                    "\" in column \"ABILITIES\" names no ability");
         _abilities.push_back(kind->make(unit));
         _canCaptureBuildings = _canCaptureBuildings || kind->captures;
         if (end == std::string::npos) break;
