@@ -1,9 +1,14 @@
 #include "currentGame/mapElements/units/Unit.h"
+#include "currentGame/astar/AirMovementHeuristic.h"
+#include "currentGame/astar/FootMovementHeuristic.h"
+#include "currentGame/astar/NavalMovementHeuristic.h"
+#include "currentGame/astar/TankMovementHeuristic.h"
 #include "currentGame/config/CellKinds.h"
 #include "platform/Services.h"
 #include "zentho/config/CSVConfig.h"
 
 #include <set>
+#include <typeinfo>
 
 #include <gtest/gtest.h>
 
@@ -82,18 +87,24 @@ TEST(Unit, AttackSounds) {
 }
 
 TEST(Unit, MovementKindsChooseCostsAndSound) {
+    using namespace currentGame::astar;
     struct Case {
         std::optional<std::string> cell; // none: no such column
         const char* kind;
+        const std::type_info& costs;
         const char* sound;
         bool loop;
     };
     const Case cases[] = {
-        {"FOOT", "FOOT", "SND_MOV_FOOT", true},        {"JET", "JET", "SND_MOV_JET", false},
-        {"NAVAL", "NAVAL", "SND_MOV_SHIP", false},     {"PROPELLER", "PROPELLER", "SND_MOV_PROPELLER", true},
-        {"SUB", "SUB", "SND_MOV_SUB", false},          {"TANK", "TANK", "SND_MOV_TANK", false},
-        {"HOVER", "TANK", "SND_MOV_TANK", false},      {"foot", "TANK", "SND_MOV_TANK", false},
-        {std::nullopt, "TANK", "SND_MOV_TANK", false},
+        {"FOOT", "FOOT", typeid(FootMovementHeuristic), "SND_MOV_FOOT", true},
+        {"JET", "JET", typeid(AirMovementHeuristic), "SND_MOV_JET", false},
+        {"NAVAL", "NAVAL", typeid(NavalMovementHeuristic), "SND_MOV_SHIP", false},
+        {"PROPELLER", "PROPELLER", typeid(AirMovementHeuristic), "SND_MOV_PROPELLER", true},
+        {"SUB", "SUB", typeid(NavalMovementHeuristic), "SND_MOV_SUB", false},
+        {"TANK", "TANK", typeid(TankMovementHeuristic), "SND_MOV_TANK", false},
+        {"HOVER", "TANK", typeid(TankMovementHeuristic), "SND_MOV_TANK", false},
+        {"foot", "TANK", typeid(TankMovementHeuristic), "SND_MOV_TANK", false},
+        {std::nullopt, "TANK", typeid(TankMovementHeuristic), "SND_MOV_TANK", false},
     };
     for (const auto& c : cases) {
         RowMap row = firstRow(tarnovel_test::unitTable({{.id = "A"}}));
@@ -104,6 +115,9 @@ TEST(Unit, MovementKindsChooseCostsAndSound) {
         const Unit u(row);
         EXPECT_EQ(u.get_movement().movementType, c.kind) << c.cell.value_or("<none>");
         EXPECT_EQ(u.get_movement().soundId, c.sound) << c.cell.value_or("<none>");
+        EXPECT_EQ(typeid(u.get_movementHeuristic()), c.costs) << c.cell.value_or("<none>");
+        EXPECT_EQ(u.get_movementHeuristic().get_unit(), &u);
+        EXPECT_EQ(u.get_attackRangeHeuristic().get_unit(), &u);
         EXPECT_EQ(u.get_movement().soundLoop, c.loop) << c.cell.value_or("<none>");
     }
 }

@@ -30,8 +30,9 @@ Unit::Unit(const zentho::config::RowMap& row)
     : id(cells::text(row, "ID")), unitName(cells::text(row, "NAME")),
       unitType(cells::enumeration<types::UnitType>(row, "UNIT_TYPE")),
       unitCategory(cells::enumeration<types::UnitCategory>(row, "CATEGORY")),
-      unitRole(cells::enumeration<types::UnitRole>(row, "ROLE")), _movement(row), _attack(row), _defense(row),
-      _animation(row, *this), _attackHeuristic(*this), _defenseHeuristic(*this), _abilities(row, *this) {
+      unitRole(cells::enumeration<types::UnitRole>(row, "ROLE")), _movement(row, *this), _attack(row, *this),
+      _defense(row), _animation(row, *this), _attackHeuristic(*this), _defenseHeuristic(*this),
+      _abilities(row, *this) {
     depthPriority = 1;
     objectiveName = id + "-" + std::to_string(drawObjectiveNumber()); // a number from 1 to 1000
 }

@@ -106,6 +106,8 @@ public:
     const tacticBattle::UnitTurnInfo& get_turnInfo() const { return _turnInfo; }
     tacticBattle::UnitTurnInfo& turnInfo() { return _turnInfo; }
     int get_movementRange() const { return _movement.range; }
+    const astar::MovementHeuristic& get_movementHeuristic() const { return _movement.get_heuristic(); }
+    const astar::AttackRangeHeuristic& get_attackRangeHeuristic() const { return _attack.rangeHeuristic; }
     int get_attackMinRange() const { return _attack.minRange; }
     int get_attackMaxRange() const { return _attack.maxRange; }
     bool canCaptureBuildings() const { return _abilities.canCaptureBuildings(); }

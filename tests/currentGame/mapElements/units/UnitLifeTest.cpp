@@ -3,6 +3,7 @@
 
 #include "../../support/BattleFixture.h"
 
+#include "currentGame/astar/AStar.h"
 #include "currentGame/config/CellKinds.h"
 #include "currentGame/mapElements/units/events/UnitEvent.h"
 #include "currentGame/ui/events/GameUIMessageEvent.h"
@@ -56,33 +57,30 @@ struct UnitLifeTest : testsupport::BattleFixture {
                 log.push_back(std::string("EVENT_UNIT_ATTACK|") + a.unit->id + "->" + a.targetUnit->id);
             });
     }
-    // A path from the unit's cell to the goal along which it moves, as the move sub-state does.
-    std::vector<graph::Center*> pathTo(Unit& u, graph::Center& goal);
-    void moveAlong(Unit& u, const std::vector<graph::Center*>& path) {
-        u.startMovement({path.back()});
-        ASSERT_TRUE(u.canMoveTo(path.back())) << u.id;
+    // As the move sub-state does: the cells the unit's allowance reaches, a path to one of them, and
+    // the walk along it.
+    void moveTo(Unit& u, graph::Center& goal) {
+        astar::AStar rangeSearch;
+        std::vector<graph::Center*> reachable;
+        for (auto* cell :
+             rangeSearch.findRange(u.get_positionNode(), u.get_movementRange(), u.get_movementHeuristic()))
+            if (!cell->content) reachable.push_back(cell);
+        u.startMovement(reachable);
+        ASSERT_TRUE(u.canMoveTo(&goal)) << u.id;
+        astar::AStar pathSearch;
+        const auto path = pathSearch.findPath(u.get_positionNode(), &goal, u.get_movementHeuristic());
+        ASSERT_TRUE(path) << u.id;
+        EXPECT_EQ(path->front(), u.get_positionNode());
+        EXPECT_EQ(path->back(), &goal);
         u.get_positionNode()->content = nullptr;
         u.proceedMovement();
-        advance(0.3 * path.size());
-        u.endMovement(path.back());
+        advance(0.3 * static_cast<double>(path->size()));
+        u.endMovement(&goal);
     }
 
     zentho::config::RowMap guardRow;
     factions::FactionMember* red = nullptr;
 };
-
-std::vector<graph::Center*> UnitLifeTest::pathTo(Unit& u, graph::Center& goal) {
-    std::vector<graph::Center*> path{u.get_positionNode()};
-    while (path.back() != &goal) {
-        graph::Center* next = nullptr;
-        for (auto* n : path.back()->neighbors)
-            if (!next || map::CubicCoordinate::distanceTo(n->coordinate.cubic, goal.coordinate.cubic) <
-                             map::CubicCoordinate::distanceTo(next->coordinate.cubic, goal.coordinate.cubic))
-                next = n;
-        path.push_back(next);
-    }
-    return path;
-}
 
 TEST_F(UnitLifeTest, EveryShippedKindLivesAWholeBattle) {
     const auto& rows = config::UnitsConfig::get_instance().get_config();
@@ -111,13 +109,13 @@ TEST_F(UnitLifeTest, EveryShippedKindLivesAWholeBattle) {
         // Turn 1: onto the neutral city. Turn 2: it is taken by those who capture; on to the factory.
         u.executeSpecialAbilities();
         u.startTurn();
-        moveAlong(u, pathTo(u, grid.at(2, 2)));
+        moveTo(u, grid.at(2, 2));
         u.endTurn();
         u.executeSpecialAbilities();
         u.startTurn();
         EXPECT_EQ(neutralCity.get_owner(), u.canCaptureBuildings() ? "red1" : "objective");
         EXPECT_EQ(red->tacticalInfo->deployPoints, u.canCaptureBuildings() ? 2 : 0);
-        moveAlong(u, pathTo(u, grid.at(4, 2)));
+        moveTo(u, grid.at(4, 2));
         u.endTurn();
 
         // Turn 3: it strikes the guard without moving and takes the counter.

@@ -12,14 +12,14 @@ namespace currentGame::mapElements::units::unit {
 namespace cells = currentGame::config::cells;
 using currentGame::idle::utils::IdleUtils;
 
-Attack::Attack(const zentho::config::RowMap& row)
+Attack::Attack(const zentho::config::RowMap& row, const Unit& unit)
     : minRange(cells::integer(row, "MIN_ATK_RNG")), maxRange(cells::integer(row, "MAX_ATK_RNG")),
       ammo(cells::integer(row, "AMMO")),
       criticalRatio(IdleUtils::parseLeadingReal(cells::text(row, "CRITICAL"))),
       firstAttackProbability(IdleUtils::parseLeadingReal(cells::text(row, "FIRST_ATTACK"))),
       values{cells::integer(row, "ATK_SOFT"), cells::integer(row, "ATK_HARD"),
              cells::integer(row, "ATK_MAGIC")},
-      attackType(cells::enumeration<types::AttackType>(row, "ATK_TYPE")),
+      rangeHeuristic(&unit), attackType(cells::enumeration<types::AttackType>(row, "ATK_TYPE")),
       soundBase("SND_ATK_" + cells::text(row, "ATK_TYPE")) {}
 
 std::string Attack::nextSoundId() const {
