@@ -83,27 +83,13 @@ protected:
     }
     void loadUnits(const std::string& csv) { currentGame::config::UnitsConfig::get_instance().loadData(csv); }
 
+    // A computer member of the faction in the given colour.
     currentGame::factions::FactionMember& addMember(const std::string& id, const std::string& faction,
                                                     const std::string& colour = "red") {
-        auto& factions = currentGame::factions::FactionsManager::get_instance();
-        if (!factions.getFactionByName(faction))
-            factions.addFaction(std::make_unique<currentGame::factions::Faction>(faction, ""));
-        zentho::config::RowMap row;
-        for (auto [k, v] : {std::pair{"ID", id.c_str()},
-                            {"NAME", id.c_str()},
-                            {"COLOR", colour.c_str()},
-                            {"CPU", "TRUE"},
-                            {"FACTION", faction.c_str()},
-                            {"PRODUCTION_SPOTS", "1"},
-                            {"MONEY_BASE", "0"},
-                            {"UPDATE_TICKS", "1"},
-                            {"ACTION_BASE", "60"},
-                            {"ACTION_MULT", "1"},
-                            {"ACTION_FUNC", "LINEAL"},
-                            {"INITIAL_ARMY", ""}})
-            row[k] = std::string(v);
-        return *factions.addMemberToFaction(
-            std::make_unique<currentGame::factions::FactionMember>(row, "MAIN"), faction);
+        grid.addMember(id, faction);
+        auto& member = *currentGame::factions::FactionsManager::get_instance().getMemberByName(id);
+        member.color = colour;
+        return member;
     }
 
     // A unit of the table's kind for the member, standing on the cell and skinned in the member's colour.

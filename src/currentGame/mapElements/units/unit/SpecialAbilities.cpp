@@ -54,25 +54,9 @@ std::vector<std::string> SpecialAbilities::descriptions() const {
     return texts;
 }
 
-void SpecialAbilities::unitHasStartedTurn() {
+void SpecialAbilities::forEach(void (abilities::ISpecialAbility::*hook)()) {
     for (const auto& a : _abilities)
-        a->unitHasStartedTurn();
-}
-void SpecialAbilities::unitHasMoved() {
-    for (const auto& a : _abilities)
-        a->unitHasMoved();
-}
-void SpecialAbilities::unitHasEndedTurn() {
-    for (const auto& a : _abilities)
-        a->unitHasEndedTurn();
-}
-void SpecialAbilities::unitHasAttacked() {
-    for (const auto& a : _abilities)
-        a->unitHasAttacked();
-}
-void SpecialAbilities::execute() {
-    for (const auto& a : _abilities)
-        a->executeAbility();
+        (a.get()->*hook)();
 }
 
 } // namespace currentGame::mapElements::units::unit

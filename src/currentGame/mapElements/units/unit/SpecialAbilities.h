@@ -26,13 +26,15 @@ public:
     }
     std::vector<std::string> descriptions() const;
 
-    void unitHasStartedTurn();
-    void unitHasMoved();
-    void unitHasEndedTurn();
-    void unitHasAttacked();
-    void execute();
+    void unitHasStartedTurn() { forEach(&abilities::ISpecialAbility::unitHasStartedTurn); }
+    void unitHasMoved() { forEach(&abilities::ISpecialAbility::unitHasMoved); }
+    void unitHasEndedTurn() { forEach(&abilities::ISpecialAbility::unitHasEndedTurn); }
+    void unitHasAttacked() { forEach(&abilities::ISpecialAbility::unitHasAttacked); }
+    void execute() { forEach(&abilities::ISpecialAbility::executeAbility); }
 
 private:
+    void forEach(void (abilities::ISpecialAbility::*hook)());
+
     std::vector<std::unique_ptr<abilities::ISpecialAbility>> _abilities;
     bool _canCaptureBuildings = false;
 };
