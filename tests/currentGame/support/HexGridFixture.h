@@ -54,6 +54,7 @@ public:
     HexGrid(const HexGrid&) = delete;
     HexGrid& operator=(const HexGrid&) = delete;
     ~HexGrid() {
+        _units.clear(); // before the members they may belong to
         if (_membersAdded) currentGame::factions::FactionsManager::reset();
     }
 
