@@ -180,7 +180,7 @@ def main():
             print("%s: sizes differ: %s here, %s in %s" % (args.map, img.size, other.size, args.compare))
             return 1
         print("%s: largest difference %d, %.4f%% of pixels off by more than 2" % (args.map, worst, share * 100))
-        return 0 if worst <= 3 else 1
+        return 0 if worst <= 2 else 1
     if args.objects:
         img = m.markers(img)
     img.save(args.out)
