@@ -15,14 +15,14 @@ namespace platform::tilemap {
 
 namespace {
 
-// Tile set pictures are shared by every map that names them while any of those maps is alive.
+// Tile set pictures are decoded once for the run: every battle map names the same few, and
+// decoding them takes far longer than reading a map.
 std::shared_ptr<TextureSource> sharedPicture(const std::string& assetPath) {
-    static std::unordered_map<std::string, std::weak_ptr<TextureSource>> cache;
+    static std::unordered_map<std::string, std::shared_ptr<TextureSource>> cache;
     const std::string key = AssetFiles::resolve(assetPath).string();
-    if (auto alive = cache[key].lock()) return alive;
-    auto loaded = TextureLoader::load(assetPath);
-    cache[key] = loaded;
-    return loaded;
+    auto& slot = cache[key];
+    if (!slot) slot = TextureLoader::load(assetPath);
+    return slot;
 }
 
 // Straight (not premultiplied) alpha, source over destination.
