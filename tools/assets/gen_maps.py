@@ -28,9 +28,9 @@ followed by a blank, odd rows indented by one blank:
   deploy    a letter of "zones" (letter -> province id) on every cell of that province's zone
   objects   a letter of "buildings" or a digit of "units" where the object stands
 
-and gives the size, tile size, first gids, properties and a seed for the tile variants. Checks here
-keep the data consistent with the province tables (every own and attacking province has a zone) and
-with the drawing rule (every gid is drawn from the set its layer is read with).
+The seed picks the tile variants. Checks here keep the data consistent with the province tables
+(every own and attacking province has a zone) and with the drawing rule (every gid is drawn from the
+set its layer is read with); build/release/check_maps checks the rest.
 """
 import csv
 import glob
