@@ -97,8 +97,7 @@ TEST_F(StartupFlow, EachButtonStoresItsModeAndTheSameFreshCampaign) {
     };
     for (auto [button, mode] : buttons) {
         SCOPED_TRACE(button);
-        std::filesystem::remove_all(dir.path() / "");
-        std::filesystem::create_directories(dir.path());
+        clearDataFolder();
         start();
         ASSERT_TRUE(runUntil("StateSelectDifficulty"));
         // Whoever hears the tutorial step finds the choice already saved.
@@ -182,8 +181,7 @@ TEST_F(StartupFlow, DamagedScenarioFieldsFallBackToPlayableScenarios) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(dir.path());
-        std::filesystem::create_directories(dir.path());
+        clearDataFolder();
         playFirstRun();
         auto game = record();
         game->set_currentScenario(c.current);
