@@ -10,6 +10,8 @@
 #include "platform/Trace.h"
 #include "platform/display/Image.h"
 
+#include <limits>
+
 using currentGame::factions::FactionsManager;
 using currentGame::provinces::ProvincesManager;
 using testsupport::StartupFixture;
@@ -149,6 +151,15 @@ TEST_F(StartupFlow, ARunThatEndedOnTheDialogStartsOverFromAFreshRecord) {
     // The reset record is a fresh one, so the sessions counted before are gone with it.
     EXPECT_EQ(stored().get_playSessions(), 0);
     EXPECT_TRUE(stored().onGoingTutorial); // the tutorial started again on the fresh record
+}
+
+TEST_F(StartupFlow, ASessionCountAtItsLimitStaysThere) {
+    playFirstRun();
+    record()->set_playSessions(std::numeric_limits<long long>::max());
+    zentho::gamestate::GameStateManager::get_instance().save();
+    start();
+    ASSERT_TRUE(runUntil("StateStrategicBackground"));
+    EXPECT_EQ(stored().get_playSessions(), std::numeric_limits<long long>::max());
 }
 
 TEST_F(StartupFlow, RestartContinuesTheSavedCampaign) {
