@@ -192,7 +192,8 @@ TEST_F(LocalStoreTest, AFailedWriteIsTracedAndKeepsTheOldFile) {
         TraceCapture traces;
         if (store.flush()) return 11;
         if (!traces.contains("The saved game " + store.path().string() + " was not written")) return 12;
-        const Value* kept = LocalStore("Store", dir.path()).get("payload");
+        LocalStore again("Store", dir.path());
+        const Value* kept = again.get("payload");
         if (!kept || !(*kept == Value("old"))) return 13;
         return filesIn(dir.path()).size() == 1 ? 0 : 14; // the failed temporary went too
     });
