@@ -159,6 +159,10 @@ template <bool Range> void AStar::search(double budget) {
     Lists& l = lists();
     assert(!l.busy && "two searches interleaved");
     l.busy = true;
+    struct Done {
+        bool& busy;
+        ~Done() { busy = false; }
+    } done{l.busy};
     l.open.clear();
     l.closed.clear();
     const std::uint64_t id = ++lastSearch;
@@ -228,7 +232,6 @@ template <bool Range> void AStar::search(double budget) {
             break;
         }
     }
-    l.busy = false;
 }
 
 } // namespace currentGame::astar
