@@ -3,6 +3,7 @@
 // A picture given after the output (a battle map from map_shot, say) is drawn beneath the layout
 // from its top-left corner instead of the loading picture:
 //   layout_shot screens/layouts/StateGame.json hud.png build/map_shots/mapP2.png
+#include "HeadlessTool.h"
 #include "platform/Application.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
@@ -20,19 +21,9 @@ int main(int argc, char** argv) {
                      argv[0]);
         return 2;
     }
-    platform::Application::Config config;
-    config.headless = true;
-    platform::Application app(config);
-    if (!app.ok()) {
-        std::fprintf(stderr, "%s\n", app.error().c_str());
-        return 1;
-    }
-    auto& assets = zentho::media::GameAssetsManager::get_instance();
-    for (const char* atlas : {"ui", "maps", "units"})
-        assets.enqueueTextureAtlas(atlas, std::string("screens/textures/") + atlas + ".png",
-                                   std::string("screens/textures/") + atlas + ".xml");
-    assets.enqueueBitmapFont("EnchantedLand", "fonts/EnchantedLand-export.xml");
-    assets.loadQueue(nullptr);
+    auto app = tools::startHeadless();
+    if (!app) return 1;
+    tools::loadInterfaceAssets();
 
     platform::LayoutLoader loader(std::make_shared<zentho::media::AssetMediator>());
     auto root = std::make_shared<platform::Sprite>();
@@ -45,11 +36,11 @@ int main(int argc, char** argv) {
         }
         background = platform::Texture::fromSource(source);
     } else {
-        background = assets.getTexture("loadingScreen");
+        background = zentho::media::GameAssetsManager::get_instance().getTexture("loadingScreen");
     }
     if (background) root->addChild(std::make_shared<platform::Image>(background));
     root->addChild(loader.load(argv[1]));
-    app.setRoot(root);
-    app.runFrame();
-    return app.saveScreenshot(argv[2]) ? 0 : 1;
+    app->setRoot(root);
+    app->runFrame();
+    return app->saveScreenshot(argv[2]) ? 0 : 1;
 }
