@@ -4,12 +4,14 @@
 #include "app/GameRoot.h"
 #include "currentGame/factions/FactionsManager.h"
 #include "currentGame/media/MediaPlayer.h"
+#include "platform/Numbers.h"
 #include "platform/Trace.h"
 #include "platform/UserDataDir.h"
 #include "platform/ViewPort.h"
 #include "platform/WindowEvents.h"
 #include "platform/audio/AudioSystem.h"
 
+#include <cmath>
 #include <exception>
 
 namespace app {
@@ -63,14 +65,36 @@ void Main::start() {
     const auto window = _gpuDisplay->windowRect();
     fitViewPort(window.width, window.height);
     _gpuDisplay->setRoot(std::make_shared<GameRoot>());
-    if (!_options.untilState.empty()) {
-        const std::string wanted = _options.untilState;
-        _gpuDisplay->setStopCondition([wanted] {
-            auto root = GameRoot::get_instance();
-            auto* manager = root ? root->get_stateManager() : nullptr;
-            return manager && manager->currentState() && manager->currentState()->get_name() == wanted;
+    if (!_options.untilState.empty() || !_options.untilShown.empty()) {
+        const std::string wanted = _options.untilState, shown = _options.untilShown;
+        _gpuDisplay->setStopCondition([wanted, shown] {
+            const auto state = currentState();
+            if (!state) return false;
+            if (!wanted.empty() && state->get_name() == wanted) return true;
+            return !shown.empty() && state->get_name() == shown && state->isFullyShown();
         });
     }
+    if (_options.traceStates) {
+        _gpuDisplay->setFrameObserver([this, last = std::string()]() mutable {
+            const auto state = currentState();
+            const std::string name = state ? state->get_name() : std::string();
+            if (name == last) return;
+            last = name;
+            platform::trace("State " + name + " is current after " + frameAndTime());
+        });
+    }
+}
+
+std::string Main::frameAndTime() const {
+    auto ms = [](double t) { return platform::formatDouble(std::round(t)) + " ms"; };
+    return "frame " + std::to_string(_gpuDisplay->frameCount()) + ", begun at " +
+           ms(_gpuDisplay->frameStartedMs()) + ", at " + ms(_gpuDisplay->wallMs());
+}
+
+zentho::statelib::StatePtr Main::currentState() {
+    auto root = GameRoot::get_instance();
+    auto* manager = root ? root->get_stateManager() : nullptr;
+    return manager ? manager->currentState() : nullptr;
 }
 
 void Main::fitViewPort(int windowWidth, int windowHeight) {
@@ -93,7 +117,9 @@ int Main::run() {
                         (_gpuDisplay ? _gpuDisplay->error() : std::string("no display")));
         return 1;
     }
-    return _gpuDisplay->run(_options);
+    const int code = _gpuDisplay->run(_options);
+    if (_options.traceStates) platform::trace("The run ended after " + frameAndTime());
+    return code;
 }
 
 } // namespace app

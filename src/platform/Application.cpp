@@ -19,8 +19,8 @@
 namespace platform {
 
 static_assert(KeyCode::RIGHT == SDLK_RIGHT && KeyCode::LEFT == SDLK_LEFT && KeyCode::DOWN == SDLK_DOWN &&
-              KeyCode::UP == SDLK_UP && KeyCode::W == SDLK_w && KeyCode::A == SDLK_a && KeyCode::S == SDLK_s &&
-              KeyCode::D == SDLK_d);
+              KeyCode::UP == SDLK_UP && KeyCode::W == SDLK_w && KeyCode::A == SDLK_a &&
+              KeyCode::S == SDLK_s && KeyCode::D == SDLK_d);
 
 namespace {
 // A headless run, or one waiting for a state, ends after this many frames unless told otherwise.
@@ -107,6 +107,10 @@ Application::~Application() {
     if (_sdlStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
     if (_sdlStarted && SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     if (_stepClock) Services::reset();
+}
+
+double Application::wallMs() const {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _made).count();
 }
 
 void Application::setRoot(std::shared_ptr<DisplayObject> root) {
@@ -246,6 +250,7 @@ void Application::render() {
 void Application::runFrame() {
     ++_frame;
     if (_crashReporter) _crashReporter->setFrame(_frame);
+    _frameStartedMs = wallMs();
     double seconds;
     if (_stepClock) {
         seconds = 1.0 / _config.framesPerSecond;
@@ -285,6 +290,7 @@ int Application::run(const LaunchOptions& script) {
     while (!_quit) {
         const Uint64 started = SDL_GetTicks64();
         runFrame();
+        if (_frameObserver) _frameObserver();
         if (_stopCondition && _stopCondition()) {
             conditionMet = true;
             break;

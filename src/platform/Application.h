@@ -6,6 +6,7 @@
 #include "platform/ViewPort.h"
 #include "platform/display/Stage.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -62,6 +63,8 @@ public:
     void setCrashReporter(CrashReporter* reporter) { _crashReporter = reporter; }
     // Checked after every frame; the run stops when it answers true.
     void setStopCondition(std::function<bool()> condition) { _stopCondition = std::move(condition); }
+    // Called after every frame, before the stop condition.
+    void setFrameObserver(std::function<void()> observer) { _frameObserver = std::move(observer); }
 
     // Runs frames until the window closes or the script's frames are done (a headless run or one
     // with a stop condition: at most 3600 frames unless the script says). Returns the process exit
@@ -70,6 +73,10 @@ public:
     // Runs exactly one frame (events, tweens, frame clients, drawing).
     void runFrame();
     std::uint64_t frameCount() const { return _frame; }
+    // Wall time since the application was made, in ms (headless runs too), and that time when
+    // the last frame began.
+    double wallMs() const;
+    double frameStartedMs() const { return _frameStartedMs; }
     bool quitRequested() const { return _quit; }
 
     // Draws the stage at its logical size and writes it as a PNG.
@@ -98,9 +105,12 @@ private:
     PixelRect _viewPort;
     CrashReporter* _crashReporter = nullptr;
     std::function<bool()> _stopCondition;
+    std::function<void()> _frameObserver;
     std::vector<ScriptedTap> _pendingTaps;
     std::uint64_t _frame = 0;
     double _lastMs = 0;
+    double _frameStartedMs = 0;
+    std::chrono::steady_clock::time_point _made = std::chrono::steady_clock::now();
     bool _active = true;
     bool _quit = false;
     bool _sdlStarted = false;
