@@ -54,8 +54,8 @@ bool measure(const std::string& game, bool window, const std::filesystem::path& 
             std::fprintf(stderr, "  %s\n", line.text.c_str());
         return false;
     }
-    // The boot state is current from the end of the first frame; it leaves in the frame that
-    // begins once its wait is over.
+    // The boot state starts with the root ("frame 0"); it leaves in the frame that begins once its
+    // wait is over.
     out.opaqueMs = ended->arrivalMs;
     out.bootMs = assets->begunMs - boot->atMs;
     out.fadeMs = ended->atMs - dialog->atMs;

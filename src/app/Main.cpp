@@ -51,6 +51,8 @@ void Main::start() {
     config.stageHeight = DEF::SCREEN_HEIGHT;
     config.framesPerSecond = DEF::FRAMES_PER_SECOND;
     config.headless = _options.headless;
+    // The boot state's wait, and the loading it hides, start before the window is made.
+    config.windowAfterRoot = true;
     _gpuDisplay = std::make_unique<platform::Application>(config);
     if (!_gpuDisplay->ok()) return;
     _gpuDisplay->setCrashReporter(_crashReporter.get());
@@ -61,10 +63,12 @@ void Main::start() {
         _gpuDisplay->addEventListener(platform::Application::ROOT_CREATED, [this](platform::Event&) {
             if (auto root = std::dynamic_pointer_cast<GameRoot>(_gpuDisplay->root()))
                 root->start(_gpuDisplay->stage(), _gpuDisplay->frameClock());
+            // Frame 0: the first state started with the root, before any frame.
+            if (_options.traceStates) traceStateChange();
         });
+    _gpuDisplay->setRoot(std::make_shared<GameRoot>());
     const auto window = _gpuDisplay->windowRect();
     fitViewPort(window.width, window.height);
-    _gpuDisplay->setRoot(std::make_shared<GameRoot>());
     if (!_options.untilState.empty() || !_options.untilShown.empty()) {
         const std::string wanted = _options.untilState, shown = _options.untilShown;
         _gpuDisplay->setStopCondition([wanted, shown] {
@@ -74,15 +78,15 @@ void Main::start() {
             return !shown.empty() && state->get_name() == shown && state->isFullyShown();
         });
     }
-    if (_options.traceStates) {
-        _gpuDisplay->setFrameObserver([this, last = std::string()]() mutable {
-            const auto state = currentState();
-            const std::string name = state ? state->get_name() : std::string();
-            if (name == last) return;
-            last = name;
-            platform::trace("State " + name + " is current after " + frameAndTime());
-        });
-    }
+    if (_options.traceStates) _gpuDisplay->setFrameObserver([this] { traceStateChange(); });
+}
+
+void Main::traceStateChange() {
+    const auto state = currentState();
+    const std::string name = state ? state->get_name() : std::string();
+    if (name == _tracedState) return;
+    _tracedState = name;
+    platform::trace("State " + name + " is current after " + frameAndTime());
 }
 
 std::string Main::frameAndTime() const {

@@ -31,12 +31,14 @@ public:
 
 private:
     static zentho::statelib::StatePtr currentState();
-    // "frame N, begun at T0 ms, at T1 ms" in wall time since the window was made, for timings.
+    // "frame N, begun at T0 ms, at T1 ms" in wall time since the display was made, for timings.
     std::string frameAndTime() const;
+    void traceStateChange();
     void fitViewPort(int windowWidth, int windowHeight);
 
     platform::LaunchOptions _options;
     platform::Subscriptions _subscriptions;
+    std::string _tracedState;
 };
 
 } // namespace app

@@ -56,6 +56,11 @@ Application::Application(Config config) : _config(std::move(config)) {
     _audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!_audioStarted) trace(std::string("No sound: ") + SDL_GetError());
 
+    if (!_config.windowAfterRoot) openWindow();
+}
+
+void Application::openWindow() {
+    if (_window || !_sdlStarted || !_error.empty()) return;
     Uint32 windowFlags = SDL_WINDOW_SHOWN;
     if (!_config.headless) {
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
@@ -117,6 +122,7 @@ void Application::setRoot(std::shared_ptr<DisplayObject> root) {
     _root = std::move(root);
     if (_root) _stage->addChild(_root);
     dispatchEventWith(ROOT_CREATED);
+    openWindow();
 }
 
 PixelRect Application::windowRect() const {
@@ -280,6 +286,7 @@ void Application::runFrame() {
 }
 
 int Application::run(const LaunchOptions& script) {
+    openWindow();
     if (!ok()) return 1;
     _pendingTaps = script.taps;
     const bool waitsForCondition = static_cast<bool>(_stopCondition);

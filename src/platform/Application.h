@@ -38,6 +38,9 @@ public:
         // No display: dummy video and audio, the software renderer and fixed frame steps on a
         // hand-driven clock, so a run gives the same pictures every time.
         bool headless = false;
+        // The window and its renderer are made once the root is set (after ROOT_CREATED), so
+        // that the game's start-up runs before the slow part of opening a window, not after it.
+        bool windowAfterRoot = false;
     };
 
     explicit Application(Config config);
@@ -45,8 +48,8 @@ public:
     Application& operator=(const Application&) = delete;
     ~Application() override;
 
-    // False when the window or the renderer could not be made; `error` says why.
-    bool ok() const { return _renderer != nullptr; }
+    // False when SDL, the window or the renderer could not be made; `error` says why.
+    bool ok() const { return _sdlStarted && _error.empty(); }
     const std::string& error() const { return _error; }
 
     // Adds the root to the stage and announces ROOT_CREATED.
@@ -86,6 +89,7 @@ public:
     Point windowToStage(double x, double y) const;
 
 private:
+    void openWindow();
     void pollEvents();
     void handleEvent(const SDL_Event& event);
     void setActive(bool active);

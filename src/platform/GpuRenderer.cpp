@@ -142,6 +142,28 @@ SDL_Texture* GpuRenderer::textureFor(const TextureSource& source) {
     return it->second.texture;
 }
 
+void GpuRenderer::warmUp() {
+    _warmedUp = true;
+    // A GPU driver builds its program for blended, filtered pictures at the first such draw (tens
+    // of ms in a software GL). One transparent pixel on the first frame, which the boot state
+    // leaves black anyway, has that happen while the game waits, not on the first real picture.
+    if (_splitLarge) return;
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (!texture) return;
+    const Uint32 transparent = 0;
+    SDL_UpdateTexture(texture, nullptr, &transparent, 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    const float x = static_cast<float>(_area.x), y = static_cast<float>(_area.y);
+    const SDL_Color clear{255, 255, 255, 0};
+    const SDL_Vertex triangle[3] = {
+        {{x, y}, clear, {0, 0}}, {{x + 1, y}, clear, {1, 0}}, {{x, y + 1}, clear, {0, 1}}};
+    SDL_RenderGeometry(_renderer, texture, triangle, 3, nullptr, 0);
+    SDL_RenderFlush(_renderer);
+    SDL_DestroyTexture(texture);
+}
+
 void GpuRenderer::renderStage(Stage& stage, const PixelRect& area) {
     purgeFreedSources();
     _drawCalls = 0;
@@ -160,6 +182,7 @@ void GpuRenderer::renderStage(Stage& stage, const PixelRect& area) {
     SDL_RenderFillRect(_renderer, &clip);
     SDL_RenderSetClipRect(_renderer, &clip);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND); // untextured geometry blends by this
+    if (!_warmedUp) warmUp();
     stage.render(*this, RenderState{});
     flush();
     SDL_RenderSetClipRect(_renderer, nullptr);

@@ -48,6 +48,7 @@ private:
     };
     SDL_Texture* textureFor(const TextureSource& source);
     void purgeFreedSources();
+    void warmUp();
     void emitTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth);
 
     SDL_Renderer* _renderer;
@@ -59,6 +60,8 @@ private:
     PixelRect _area;
     float _scaleX = 1, _scaleY = 1;
     int _drawCalls = 0;
+    bool _warmed = false;
+    bool _warmedUp = false;
     bool _splitLarge = false; // software renderer: big textured triangles go out in pieces
 };
 

@@ -5,8 +5,9 @@
 namespace platform {
 
 namespace {
+// Each thread has its own captures: a worker's traces never land in the game thread's capture.
 TraceCapture*& activeCapture() {
-    static TraceCapture* capture = nullptr;
+    thread_local TraceCapture* capture = nullptr;
     return capture;
 }
 } // namespace

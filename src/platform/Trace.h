@@ -6,10 +6,11 @@
 
 namespace platform {
 
-// The game's diagnostic log. Every trace goes to standard error unless a capture is active.
+// The game's diagnostic log. Every trace goes to standard error unless a capture is active on the
+// thread that traces.
 void trace(const std::string& message);
 
-// Collects traces while it lives (tests read `lines`); nested captures stack.
+// Collects the traces of its own thread while it lives (tests read `lines`); nested captures stack.
 class TraceCapture {
 public:
     TraceCapture();

@@ -1,18 +1,14 @@
 #include "platform/display/TextureLoader.h"
 
 #include "platform/AssetFiles.h"
+#include "platform/BackgroundJob.h"
 #include "platform/Trace.h"
-#include "platform/WorkerPool.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <condition_variable>
 #include <cstring>
 #include <fstream>
-#include <mutex>
-#include <optional>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -75,53 +71,11 @@ std::shared_ptr<TextureSource> toSource(Decoded decoded, const std::string& name
     return std::make_shared<TextureSource>(w, h, std::move(decoded.pixels), name);
 }
 
-// One decode of one file: queued on the workers, or run by whoever needs it first.
-class DecodeJob : public std::enable_shared_from_this<DecodeJob> {
-public:
-    explicit DecodeJob(std::string file) : _file(std::move(file)) {}
+using DecodeJob = BackgroundJob<Decoded>;
 
-    void start() {
-        {
-            std::lock_guard<std::mutex> lock(_mutex);
-            if (_stage != Stage::Idle) return;
-            _stage = Stage::Queued;
-        }
-        WorkerPool::shared().submit([self = shared_from_this()] { self->run(false); });
-    }
-
-    // The result, once: decoded here at once when no worker has begun it.
-    Decoded take() {
-        run(true);
-        std::unique_lock<std::mutex> lock(_mutex);
-        _done.wait(lock, [this] { return _stage == Stage::Done; });
-        return std::move(_result);
-    }
-
-private:
-    enum class Stage { Idle, Queued, Running, Done };
-
-    void run(bool waiting) {
-        {
-            std::lock_guard<std::mutex> lock(_mutex);
-            if (_stage == Stage::Running || _stage == Stage::Done) return;
-            if (!waiting && _stage != Stage::Queued) return;
-            _stage = Stage::Running;
-        }
-        Decoded result = decodeFile(_file);
-        {
-            std::lock_guard<std::mutex> lock(_mutex);
-            _result = std::move(result);
-            _stage = Stage::Done;
-        }
-        _done.notify_all();
-    }
-
-    const std::string _file;
-    std::mutex _mutex;
-    std::condition_variable _done;
-    Stage _stage = Stage::Idle;
-    Decoded _result;
-};
+std::shared_ptr<DecodeJob> decodeJob(const std::string& file) {
+    return std::make_shared<DecodeJob>([file] { return decodeFile(file); });
+}
 
 class DeferredPixels final : public PixelSupply {
 public:
@@ -148,8 +102,7 @@ private:
 };
 
 struct Shared {
-    std::mutex mutex;
-    std::unordered_map<std::string, std::shared_ptr<DecodeJob>> prefetched;  // by resolved path
+    PrefetchTable<Decoded> prefetched;                                       // by resolved path
     std::unordered_map<std::size_t, std::weak_ptr<TextureSource>> byContent; // game thread only
 };
 Shared& shared() {
@@ -158,26 +111,52 @@ Shared& shared() {
 }
 
 std::shared_ptr<DecodeJob> takePrefetched(const std::string& file) {
-    auto& s = shared();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    auto it = s.prefetched.find(file);
-    if (it == s.prefetched.end()) return nullptr;
-    auto job = std::move(it->second);
-    s.prefetched.erase(it);
-    return job;
+    return shared().prefetched.take(file);
 }
 
-std::optional<std::string> readFile(const std::string& file) {
+std::uint32_t bigEndian32(const unsigned char* b) {
+    return std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 |
+           std::uint32_t(b[3]);
+}
+
+// What a PNG file's header and chunk list tell without decoding it.
+struct PngOutline {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    // Every chunk's length, type and check sum: files with the same bytes have the same one.
+    std::size_t fingerprint = 0;
+};
+
+enum class Outline { Png, NotPng, Unreadable };
+
+Outline outlinePng(const std::string& file, PngOutline& out) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::uint32_t bigEndian32(const std::string& bytes, std::size_t at) {
-    const auto b = [&](std::size_t i) {
-        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i]));
-    };
-    return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
+    if (!in) return Outline::Unreadable;
+    unsigned char head[24];
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return Outline::NotPng;
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
+        return Outline::NotPng;
+    out.width = bigEndian32(head + 16);
+    out.height = bigEndian32(head + 20);
+    std::size_t hash = 1469598103934665603ull;
+    auto mix = [&hash](std::uint64_t v) { hash = (hash ^ v) * 1099511628211ull; };
+    std::streamoff at = 8;
+    for (int chunks = 0; chunks < 100000; ++chunks) {
+        unsigned char chunk[8], crc[4];
+        in.seekg(at);
+        if (!in.read(reinterpret_cast<char*>(chunk), 8)) break;
+        const std::uint32_t length = bigEndian32(chunk);
+        in.seekg(at + 8 + static_cast<std::streamoff>(length));
+        if (!in.read(reinterpret_cast<char*>(crc), 4)) break;
+        mix(length);
+        mix(bigEndian32(chunk + 4));
+        mix(bigEndian32(crc));
+        if (std::memcmp(chunk + 4, "IEND", 4) == 0) break;
+        at += 12 + static_cast<std::streamoff>(length);
+    }
+    out.fingerprint = hash;
+    return Outline::Png;
 }
 
 } // namespace
@@ -207,56 +186,42 @@ std::shared_ptr<TextureSource> TextureLoader::loadFromMemory(const void* data, s
 
 std::shared_ptr<TextureSource> TextureLoader::loadDeferred(const std::string& path, bool startNow) {
     const std::string file = AssetFiles::resolve(path).string();
-    const auto bytes = readFile(file);
-    if (!bytes) {
+    PngOutline png;
+    const Outline outline = outlinePng(file, png);
+    if (outline == Outline::Unreadable) {
         takePrefetched(file);
         trace("TextureLoader: cannot load picture " + file + ": the file cannot be read");
         return nullptr;
     }
-    // The size stands in the header: the signature, then the IHDR chunk with width and height.
-    static constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
-    if (bytes->size() < 24 || std::string_view(*bytes).substr(0, 8) != kSignature ||
-        bytes->compare(12, 4, "IHDR") != 0)
+    if (outline == Outline::NotPng || png.width == 0 || png.height == 0 || png.width > 16384 ||
+        png.height > 16384)
         return load(path);
-    const std::uint32_t width = bigEndian32(*bytes, 16), height = bigEndian32(*bytes, 20);
-    if (width == 0 || height == 0 || width > 16384 || height > 16384) return load(path);
 
     auto& known = shared().byContent;
-    const std::size_t content = std::hash<std::string_view>{}(*bytes) ^ bytes->size();
-    if (auto it = known.find(content); it != known.end())
+    if (auto it = known.find(png.fingerprint); it != known.end())
         if (auto same = it->second.lock()) {
             takePrefetched(file);
             return same;
         }
     initDecoder();
     auto job = takePrefetched(file);
-    if (!job) job = std::make_shared<DecodeJob>(file);
+    if (!job) job = decodeJob(file);
     if (startNow) job->start();
-    auto source = std::make_shared<TextureSource>(
-        static_cast<int>(width), static_cast<int>(height),
-        std::make_unique<DeferredPixels>(job, file, static_cast<int>(width), static_cast<int>(height)), path);
-    known[content] = source;
+    const int w = static_cast<int>(png.width), h = static_cast<int>(png.height);
+    auto source =
+        std::make_shared<TextureSource>(w, h, std::make_unique<DeferredPixels>(job, file, w, h), path);
+    known[png.fingerprint] = source;
     return source;
 }
 
 void TextureLoader::prefetch(const std::string& path) {
     const std::string file = AssetFiles::resolve(path).string();
     initDecoder();
-    std::shared_ptr<DecodeJob> job;
-    {
-        auto& s = shared();
-        std::lock_guard<std::mutex> lock(s.mutex);
-        auto& slot = s.prefetched[file];
-        if (slot) return;
-        slot = job = std::make_shared<DecodeJob>(file);
-    }
-    job->start();
+    shared().prefetched.start(file, [file] { return decodeFile(file); });
 }
 
 void TextureLoader::dropPrefetched() {
-    auto& s = shared();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    s.prefetched.clear();
+    shared().prefetched.clear();
 }
 
 bool TextureLoader::savePng(const TextureSource& source, const std::string& filePath) {

@@ -189,7 +189,7 @@ std::shared_ptr<BitmapFont> BitmapFont::load(const std::string& descriptionPath)
     }
     const auto folder = std::filesystem::path(descriptionPath).parent_path();
     return parse(*text, descriptionPath, [&](const std::string& file) -> std::shared_ptr<Texture> {
-        auto source = TextureLoader::load((folder / file).string());
+        auto source = TextureLoader::loadDeferred((folder / file).string());
         return source ? Texture::fromSource(std::move(source)) : nullptr;
     });
 }
