@@ -7,6 +7,7 @@
 #include "platform/TouchProcessor.h"
 #include "platform/Trace.h"
 #include "platform/WindowEvents.h"
+#include "platform/display/DisplayChanges.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/tween/Tweener.h"
 
@@ -181,7 +182,11 @@ void Application::handleEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT_RESTORED:
             setActive(true);
             break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            _redraw = true;
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            _redraw = true;
             const PixelRect window = windowRect();
             ResizeEvent resize(window.width, window.height);
             WindowEvents::dispatcher().dispatchEvent(resize);
@@ -235,6 +240,7 @@ void Application::handleEvent(const SDL_Event& e) {
     case SDL_RENDER_DEVICE_RESET:
     case SDL_RENDER_TARGETS_RESET:
         if (_renderer) _renderer->forgetTextures();
+        _redraw = true;
         break;
     default:
         break;
@@ -249,8 +255,13 @@ void Application::pollEvents() {
 
 void Application::render() {
     if (!_renderer) return;
+    // Both are looked at, so the flag is lowered even when the window asked for the frame.
+    const bool changed = DisplayChanges::take();
+    if (!changed && !_redraw) return;
+    _redraw = false;
     _renderer->renderStage(*_stage, _viewPort);
     SDL_RenderPresent(_sdlRenderer);
+    ++_drawnFrames;
 }
 
 void Application::runFrame() {

@@ -58,7 +58,10 @@ public:
     Stage& stage() { return *_stage; }
     FrameClock& frameClock() { return _frameClock; }
 
-    void setViewPort(const PixelRect& viewPort) { _viewPort = viewPort; }
+    void setViewPort(const PixelRect& viewPort) {
+        if (!(viewPort == _viewPort)) _redraw = true;
+        _viewPort = viewPort;
+    }
     const PixelRect& viewPort() const { return _viewPort; }
     // The window's drawable size in pixels.
     PixelRect windowRect() const;
@@ -73,9 +76,12 @@ public:
     // with a stop condition: at most 3600 frames unless the script says). Returns the process exit
     // code: 0; 1 when the screenshot cannot be written; 3 when a stop condition was given and never met.
     int run(const LaunchOptions& script);
-    // Runs exactly one frame (events, tweens, frame clients, drawing).
+    // Runs exactly one frame (events, tweens, frame clients, and the drawing when anything drawn
+    // changed or the window needs it).
     void runFrame();
     std::uint64_t frameCount() const { return _frame; }
+    // Frames that were drawn and presented.
+    std::uint64_t drawnFrames() const { return _drawnFrames; }
     // Wall time since the application was made, in ms (headless runs too), and that time when
     // the last frame began.
     double wallMs() const;
@@ -112,6 +118,8 @@ private:
     std::function<void()> _frameObserver;
     std::vector<ScriptedTap> _pendingTaps;
     std::uint64_t _frame = 0;
+    std::uint64_t _drawnFrames = 0;
+    bool _redraw = true; // the window needs a frame whatever the tree did
     double _lastMs = 0;
     double _frameStartedMs = 0;
     std::chrono::steady_clock::time_point _made = std::chrono::steady_clock::now();

@@ -1,5 +1,7 @@
 #include "platform/display/Texture.h"
 
+#include "platform/display/DisplayChanges.h"
+
 #include <atomic>
 #include <utility>
 
@@ -66,6 +68,7 @@ void TextureSource::replacePixels(std::vector<std::uint8_t> rgba) {
     _supply.reset();
     keepVector(std::move(rgba));
     ++_version;
+    DisplayChanges::raise();
 }
 
 Texture::Texture(std::shared_ptr<TextureSource> source, Rectangle region, std::string name)

@@ -3,6 +3,7 @@
 #include "platform/AssetFiles.h"
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
+#include "platform/display/DisplayChanges.h"
 #include "platform/display/TextureLoader.h"
 
 #include <pugixml.hpp>
@@ -231,7 +232,9 @@ std::unordered_map<std::string, BitmapFontPtr>& fonts() {
 } // namespace
 
 void FontRegistry::registerFont(const std::string& name, BitmapFontPtr font) {
-    if (font) fonts()[name] = std::move(font);
+    if (!font) return;
+    fonts()[name] = std::move(font);
+    DisplayChanges::raise(); // texts in that font lay out anew
 }
 
 BitmapFontPtr FontRegistry::get(const std::string& name) {
