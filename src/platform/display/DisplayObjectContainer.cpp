@@ -155,14 +155,15 @@ void DisplayObjectContainer::render(RenderTarget& target, const RenderState& par
         }
     } drawing(*this);
     for (std::size_t i = 0;; ++i) {
-        if (const auto list = _renderedList) {
+        if (_renderedList) {
+            const auto list = _renderedList;
             for (std::size_t k = i; k < list->size(); ++k)
-                if ((*list)[k]->isRenderable()) (*list)[k]->render(target, state);
+                (*list)[k]->render(target, state);
             return;
         }
         if (i >= _children.size()) return;
-        DisplayObject* child = _children[i].get();
-        if (child->isRenderable()) child->render(target, state);
+        // Each object's render leaves at once when it is not drawn.
+        _children[i]->render(target, state);
     }
 }
 
