@@ -122,7 +122,9 @@ int Main::run() {
         return 1;
     }
     const int code = _gpuDisplay->run(_options);
-    if (_options.traceStates) platform::trace("The run ended after " + frameAndTime());
+    if (_options.traceStates)
+        platform::trace("The run ended after " + frameAndTime() + "; " +
+                        std::to_string(_gpuDisplay->drawnFrames()) + " frames drawn");
     return code;
 }
 
