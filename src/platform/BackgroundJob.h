@@ -61,9 +61,9 @@ private:
         std::vector<std::string> traces;
         T result;
         {
-            TraceCapture capture;
+            TraceHold hold;
             result = _work();
-            traces = capture.lines();
+            traces = hold.take();
         }
         {
             std::lock_guard<std::mutex> lock(_mutex);

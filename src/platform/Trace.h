@@ -6,11 +6,11 @@
 
 namespace platform {
 
-// The game's diagnostic log. Every trace goes to standard error unless a capture is active on the
-// thread that traces.
+// The game's diagnostic log. Every trace goes to standard error unless a capture is active. Any thread
+// may trace; read a capture's `lines` once the threads that trace into it are done.
 void trace(const std::string& message);
 
-// Collects the traces of its own thread while it lives (tests read `lines`); nested captures stack.
+// Collects traces while it lives (tests read `lines`); nested captures stack.
 class TraceCapture {
 public:
     TraceCapture();
@@ -25,6 +25,22 @@ private:
     friend void trace(const std::string& message);
     std::vector<std::string> _lines;
     TraceCapture* _previous;
+};
+
+// Holds back what its own thread traces while it lives, for that thread to hand on later: work done
+// on a worker thread traces when the game takes its result, in the game's order.
+class TraceHold {
+public:
+    TraceHold();
+    TraceHold(const TraceHold&) = delete;
+    TraceHold& operator=(const TraceHold&) = delete;
+    ~TraceHold();
+    std::vector<std::string> take() { return std::move(_lines); }
+
+private:
+    friend void trace(const std::string& message);
+    std::vector<std::string> _lines;
+    TraceHold* _previous;
 };
 
 } // namespace platform

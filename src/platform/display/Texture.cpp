@@ -40,16 +40,27 @@ TextureSource::~TextureSource() = default;
 
 void TextureSource::keepVector(std::vector<std::uint8_t> rgba) const {
     rgba.resize(byteCount(), 0);
-    auto held = std::make_shared<std::vector<std::uint8_t>>(std::move(rgba));
-    const std::uint8_t* data = held->data();
-    _pixels = {std::move(held), data};
+    _owned = std::make_shared<std::vector<std::uint8_t>>(std::move(rgba));
+    _pixels = {_owned, _owned->data()};
 }
 
 void TextureSource::adopt(PixelBlock block) const {
-    if (block.data && block.owner)
+    if (block.data && block.owner) {
         _pixels = std::move(block);
-    else
+        _owned.reset();
+    } else {
         keepVector({});
+    }
+}
+
+std::vector<std::uint8_t>& TextureSource::editPixels() {
+    if (!_owned) {
+        const auto px = pixels();
+        keepVector(std::vector<std::uint8_t>(px.begin(), px.end()));
+    }
+    ++_version;
+    DisplayChanges::raise();
+    return *_owned;
 }
 
 std::span<const std::uint8_t> TextureSource::pixels() const {

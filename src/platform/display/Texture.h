@@ -52,6 +52,8 @@ public:
     // Grows every time the pixels change, so an uploaded copy knows it is stale.
     std::uint64_t version() const { return _version; }
     void replacePixels(std::vector<std::uint8_t> rgba);
+    // The pixels to change in place, keeping their size; counts as a change of the picture.
+    std::vector<std::uint8_t>& editPixels();
     // Never reused by another source in this run, so an uploaded copy can be matched to its source.
     std::uint64_t serial() const { return _serial; }
     // Expires when the source is freed; the renderer drops its uploaded copy then.
@@ -65,6 +67,7 @@ private:
     int _width;
     int _height;
     mutable PixelBlock _pixels;
+    mutable std::shared_ptr<std::vector<std::uint8_t>> _owned; // behind `_pixels` when kept here
     mutable std::unique_ptr<PixelSupply> _supply;
     std::string _name;
     std::uint64_t _version = 1;

@@ -18,10 +18,10 @@ using namespace platform;
 
 namespace {
 
+// Removed with everything in it when the test binary ends.
 std::filesystem::path tempDir() {
-    auto dir = std::filesystem::temp_directory_path() / ("tarnovel_tex_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return dir;
+    static testsupport::TempDir dir;
+    return dir.path();
 }
 
 // A 3 x 2 picture stored as 24-bit RGB, so loading must convert it to RGBA.
