@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -87,6 +89,39 @@ inline ChildRun runChild(const std::vector<std::string>& args) {
     run.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
     run.peakKb = usage.ru_maxrss;
     return run;
+}
+
+// The command line of the game benchmarks: [--window] [path/to/tarnovel] [count].
+struct GameArgs {
+    bool window = false;
+    std::string game;
+    int count = 0;
+};
+
+// Null when the game is missing or --window has no display (said on stderr).
+inline std::optional<GameArgs> readGameArgs(int argc, char** argv, int defaultCount) {
+    namespace fs = std::filesystem;
+    GameArgs out;
+    std::vector<std::string> positional;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--window")
+            out.window = true;
+        else
+            positional.push_back(a);
+    }
+    out.game = !positional.empty() ? positional[0]
+                                   : (fs::absolute(fs::path(argv[0])).parent_path() / "tarnovel").string();
+    out.count = positional.size() > 1 ? std::max(1, std::atoi(positional[1].c_str())) : defaultCount;
+    if (!fs::exists(out.game)) {
+        std::fprintf(stderr, "no game binary at %s\n", out.game.c_str());
+        return std::nullopt;
+    }
+    if (out.window && !std::getenv("DISPLAY")) {
+        std::fprintf(stderr, "--window needs a display (DISPLAY is not set; try Xvfb)\n");
+        return std::nullopt;
+    }
+    return out;
 }
 
 inline double median(std::vector<double> values) {

@@ -70,27 +70,11 @@ bool measure(const std::string& game, bool window, const std::filesystem::path& 
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
-    bool window = false;
-    std::vector<std::string> positional;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--window")
-            window = true;
-        else
-            positional.push_back(a);
-    }
-    const std::string game = !positional.empty()
-                                 ? positional[0]
-                                 : (fs::absolute(fs::path(argv[0])).parent_path() / "tarnovel").string();
-    const int runs = positional.size() > 1 ? std::max(1, std::atoi(positional[1].c_str())) : 5;
-    if (!fs::exists(game)) {
-        std::fprintf(stderr, "no game binary at %s\n", game.c_str());
-        return 2;
-    }
-    if (window && !std::getenv("DISPLAY")) {
-        std::fprintf(stderr, "--window needs a display (DISPLAY is not set; try Xvfb)\n");
-        return 2;
-    }
+    const auto args = bench::readGameArgs(argc, argv, 5);
+    if (!args) return 2;
+    const std::string& game = args->game;
+    const bool window = args->window;
+    const int runs = args->count;
     const fs::path dataDir =
         fs::temp_directory_path() / ("tarnovel-bench-startup-" + std::to_string(getpid()));
     std::vector<Figures> all;

@@ -19,27 +19,11 @@ constexpr double kGoalMs = 2;
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
-    bool window = false;
-    std::vector<std::string> positional;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--window")
-            window = true;
-        else
-            positional.push_back(a);
-    }
-    const std::string game = !positional.empty()
-                                 ? positional[0]
-                                 : (fs::absolute(fs::path(argv[0])).parent_path() / "tarnovel").string();
-    const int pairs = positional.size() > 1 ? std::max(1, std::atoi(positional[1].c_str())) : 3;
-    if (!fs::exists(game)) {
-        std::fprintf(stderr, "no game binary at %s\n", game.c_str());
-        return 2;
-    }
-    if (window && !std::getenv("DISPLAY")) {
-        std::fprintf(stderr, "--window needs a display (DISPLAY is not set; try Xvfb)\n");
-        return 2;
-    }
+    const auto args = bench::readGameArgs(argc, argv, 3);
+    if (!args) return 2;
+    const std::string& game = args->game;
+    const bool window = args->window;
+    const int pairs = args->count;
     const fs::path dataDir =
         fs::temp_directory_path() / ("tarnovel-bench-static-" + std::to_string(getpid()));
     auto cpuOf = [&](int frames) -> double {
