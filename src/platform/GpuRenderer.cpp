@@ -5,8 +5,8 @@
 #include "platform/display/Texture.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <vector>
 
 namespace platform {
@@ -29,8 +29,11 @@ constexpr float kGuardBand = 512.f;
 // magnified many times comes out blank); it gets pieces no longer than this instead.
 constexpr float kSoftwareMaxEdge = 96.f;
 
-double msSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+// CPU time of the drawing thread, so that being descheduled on a busy machine does not count.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
 }
 
 SDL_Vertex lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
@@ -182,7 +185,7 @@ void GpuRenderer::renderStage(Stage& stage, const PixelRect& area) {
     purgeFreedSources();
     _drawCalls = 0;
     _sdlMs = 0;
-    const auto cleared = std::chrono::steady_clock::now();
+    const double cleared = threadCpuMs();
     _area = area;
     const double scaleX = stage.stageWidth() > 0 ? static_cast<double>(area.width) / stage.stageWidth() : 1;
     const double scaleY =
@@ -199,7 +202,7 @@ void GpuRenderer::renderStage(Stage& stage, const PixelRect& area) {
     SDL_RenderFillRect(_renderer, &clip);
     SDL_RenderSetClipRect(_renderer, &clip);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND); // untextured geometry blends by this
-    _sdlMs += msSince(cleared);
+    _sdlMs += threadCpuMs() - cleared;
     if (!_warmedUp) warmUp();
     // The stage's units to the area's pixels, once for the whole tree.
     RenderState root;
@@ -259,7 +262,7 @@ void GpuRenderer::drawTriangles(const TextureSource* source, const Vertex* verti
 
 void GpuRenderer::flush() {
     if (!_vertices.empty()) {
-        const auto started = std::chrono::steady_clock::now();
+        const double started = threadCpuMs();
         const Vertex& v = _vertices.front();
         constexpr int stride = sizeof(Vertex);
         SDL_RenderGeometryRaw(_renderer, _batchTexture, &v.x, stride,
@@ -267,7 +270,7 @@ void GpuRenderer::flush() {
                               static_cast<int>(_vertices.size()), _indices.data(),
                               static_cast<int>(_indices.size()), sizeof(int));
         ++_drawCalls;
-        _sdlMs += msSince(started);
+        _sdlMs += threadCpuMs() - started;
     }
     _vertices.clear();
     _indices.clear();

@@ -38,8 +38,8 @@ public:
     std::size_t cachedTextureCount() const { return _cache.size(); }
     // Geometry calls sent to SDL since the last renderStage.
     int drawCalls() const { return _drawCalls; }
-    // Wall time spent inside SDL's clearing and geometry calls since the last renderStage (with
-    // the software renderer, the rasterising), apart from the tree walk that built the vertices.
+    // CPU time spent inside SDL's clearing and geometry calls since the last renderStage (with the
+    // software renderer, the rasterising), apart from the tree walk that built the vertices.
     double sdlMs() const { return _sdlMs; }
 
 private:
