@@ -1,5 +1,7 @@
 #include "platform/WorkerPool.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 namespace platform {
@@ -36,6 +38,10 @@ void WorkerPool::submit(std::function<void()> job) {
 }
 
 void WorkerPool::work() {
+    // What SDL keeps for this thread (its error text) goes with the thread.
+    struct SdlThreadData {
+        ~SdlThreadData() { SDL_TLSCleanup(); }
+    } sdlThreadData;
     for (;;) {
         std::function<void()> job;
         {

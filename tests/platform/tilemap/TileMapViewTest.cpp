@@ -170,8 +170,8 @@ TEST_F(TileMapViewTest, RedrawsOnlyWhenAskedAndOnlyTheChangedCells) {
     v->redraw();
     EXPECT_EQ(v->lastRedrawnCells(), 1);
     TileMapView fresh(v->map());
-    const auto redrawn = v->snapshot()->pixels(), whole = fresh.snapshot()->pixels();
-    EXPECT_TRUE(std::equal(redrawn.begin(), redrawn.end(), whole.begin(), whole.end()));
+    const auto redrawn = v->snapshot(), whole = fresh.snapshot();
+    EXPECT_TRUE(std::ranges::equal(redrawn->pixels(), whole->pixels()));
     v->redraw();
     EXPECT_EQ(v->lastRedrawnCells(), 0);
 }
