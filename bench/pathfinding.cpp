@@ -26,8 +26,14 @@ constexpr double BUDGET = 6;
 constexpr double PATH_GOAL_RATIO = 1.0 / 3.0;
 constexpr double RANGE_GOAL_US = 1.0;
 
-// Median microseconds per call of `step` over 31 batches of `perBatch` calls.
-double medianMicroseconds(int perBatch, const std::function<void()>& step) {
+struct Timing {
+    double median; // microseconds per call
+    double best;
+};
+
+// Per call of `step`, over 31 batches of `perBatch` calls. On a shared machine the best batch
+// shows what the code can do, the median what it usually does.
+Timing timePerCall(int perBatch, const std::function<void()>& step) {
     std::vector<double> batches;
     for (int b = 0; b < 31; ++b) {
         const auto start = std::chrono::steady_clock::now();
@@ -37,7 +43,7 @@ double medianMicroseconds(int perBatch, const std::function<void()>& step) {
         batches.push_back(std::chrono::duration<double, std::micro>(elapsed).count() / perBatch);
     }
     std::sort(batches.begin(), batches.end());
-    return batches[batches.size() / 2];
+    return {batches[batches.size() / 2], batches.front()};
 }
 
 void paintMixedTerrain(testsupport::HexGrid& grid) {
@@ -172,36 +178,36 @@ int main() {
     std::vector<int> reached;
 
     // The same cheapest cost from every search, or the comparison means nothing.
-    const auto path = astar::AStar().findPath(corner, farCorner, foot);
+    const auto found = astar::AStar().findPath(corner, farCorner, foot);
     const double ours = farCorner->g;
     const double plain = plainAStar(links, corner->index, farCorner->index, dist, parent);
     const double viaBoost = boostAStar(boostGraph, links, corner->index, farCorner->index, dist, boostParent);
-    const auto range = astar::AStar().findRange(middle, BUDGET, foot);
+    const auto reach = astar::AStar().findRange(middle, BUDGET, foot);
     const int dijkstraCells = boundedDijkstra(links, middle->index, BUDGET, dist, reached);
     std::printf("20x20 mixed terrain, foot costs: path of %zu cells costing %.2f (plain A* %.2f, Boost "
                 "%.2f); range of "
                 "%zu cells with the start twice (Dijkstra %d)\n",
-                path ? path->size() : 0, ours, plain, viaBoost, range.size(), dijkstraCells);
+                found ? found->size() : 0, ours, plain, viaBoost, reach.size(), dijkstraCells);
 
-    const double pathUs =
-        medianMicroseconds(2000, [&] { (void)astar::AStar().findPath(corner, farCorner, foot); });
-    const double boostUs = medianMicroseconds(
+    const Timing path = timePerCall(2000, [&] { (void)astar::AStar().findPath(corner, farCorner, foot); });
+    const Timing boost = timePerCall(
         2000, [&] { boostAStar(boostGraph, links, corner->index, farCorner->index, dist, boostParent); });
-    const double plainUs =
-        medianMicroseconds(2000, [&] { plainAStar(links, corner->index, farCorner->index, dist, parent); });
-    const double rangeUs =
-        medianMicroseconds(20000, [&] { (void)astar::AStar().findRange(middle, BUDGET, foot); });
-    const double dijkstraUs =
-        medianMicroseconds(20000, [&] { boundedDijkstra(links, middle->index, BUDGET, dist, reached); });
+    const Timing plainPath =
+        timePerCall(2000, [&] { plainAStar(links, corner->index, farCorner->index, dist, parent); });
+    const Timing range = timePerCall(20000, [&] { (void)astar::AStar().findRange(middle, BUDGET, foot); });
+    const Timing dijkstra =
+        timePerCall(20000, [&] { boundedDijkstra(links, middle->index, BUDGET, dist, reached); });
 
+    const double pathRatio = path.median / boost.median;
     std::printf(
-        "findPath corner to corner: %.2f us | Boost astar_search %.2f us | plain heap A* %.2f us | ratio to "
-        "Boost %.2f (goal <= %.2f) %s\n",
-        pathUs, boostUs, plainUs, pathUs / boostUs, PATH_GOAL_RATIO,
-        pathUs / boostUs <= PATH_GOAL_RATIO ? "ok" : "OVER");
+        "findPath corner to corner: median %.2f us (best %.2f) | Boost astar_search %.2f (%.2f) | plain heap "
+        "A* %.2f (%.2f) | ratio to Boost %.2f (goal <= %.2f) %s\n",
+        path.median, path.best, boost.median, boost.best, plainPath.median, plainPath.best, pathRatio,
+        PATH_GOAL_RATIO, pathRatio <= PATH_GOAL_RATIO ? "ok" : "OVER");
     std::printf(
-        "findRange budget %.0f: %.3f us | cost-bounded Dijkstra %.3f us | ratio %.2f (goal <= %.1f us) %s\n",
-        BUDGET, rangeUs, dijkstraUs, rangeUs / dijkstraUs, RANGE_GOAL_US,
-        rangeUs <= RANGE_GOAL_US ? "ok" : "OVER");
+        "findRange budget %.0f: median %.3f us (best %.3f) | cost-bounded Dijkstra %.3f (%.3f) | ratio %.2f "
+        "(goal <= %.1f us) %s\n",
+        BUDGET, range.median, range.best, dijkstra.median, dijkstra.best, range.median / dijkstra.median,
+        RANGE_GOAL_US, range.median <= RANGE_GOAL_US ? "ok" : "OVER");
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "graph/Center.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <limits>
 
@@ -19,42 +20,76 @@ constexpr std::uint8_t IN_CLOSED = 2;
 // with a new order; its old entry is dropped when it comes first.
 class OpenList {
 public:
-    void clear() { _entries.clear(); }
+    void clear() { _keys.clear(); }
 
     void put(graph::Center* cell, std::uint32_t order) {
         cell->searchMark.lists |= IN_OPEN;
         cell->searchMark.order = order;
-        _entries.push_back({cell->f, order, cell});
-        std::push_heap(_entries.begin(), _entries.end(), Later{});
+        if (order >= _cells.size()) _cells.resize(std::max<std::size_t>(2 * _cells.size(), order + 64));
+        _cells[order] = cell;
+        const Key key = keyOf(cell->f, order);
+        std::size_t i = _keys.size();
+        _keys.push_back(key);
+        while (i > 0) {
+            const std::size_t up = (i - 1) / 2;
+            if (!(key < _keys[up])) break;
+            _keys[i] = _keys[up];
+            i = up;
+        }
+        _keys[i] = key;
     }
 
     // The first cell still open, taken out; null when none is left.
     graph::Center* takeFirst() {
-        while (!_entries.empty()) {
-            std::pop_heap(_entries.begin(), _entries.end(), Later{});
-            const Entry first = _entries.back();
-            _entries.pop_back();
-            auto& mark = first.cell->searchMark;
-            if ((mark.lists & IN_OPEN) && mark.order == first.order) {
+        while (!_keys.empty()) {
+            const auto order = static_cast<std::uint32_t>(popFirst());
+            graph::Center* cell = _cells[order];
+            auto& mark = cell->searchMark;
+            if ((mark.lists & IN_OPEN) && mark.order == order) {
                 mark.lists &= static_cast<std::uint8_t>(~IN_OPEN);
-                return first.cell;
+                return cell;
             }
         }
         return nullptr;
     }
 
 private:
-    struct Entry {
-        double f;
-        std::uint32_t order;
-        graph::Center* cell;
-    };
-    struct Later {
-        bool operator()(const Entry& a, const Entry& b) const {
-            return a.f > b.f || (a.f == b.f && a.order > b.order);
+    // f and order in one integer that compares as the pair does: the bits of f made to sort as
+    // the reals do, above the order.
+    using Key = unsigned __int128;
+    static Key keyOf(double f, std::uint32_t order) {
+        auto bits = std::bit_cast<std::uint64_t>(f + 0.0); // -0 sorts as 0
+        bits ^= (bits >> 63) ? ~std::uint64_t{0} : std::uint64_t{1} << 63;
+        return (Key{bits} << 64) | order;
+    }
+
+    // The hole left at the top goes down to a leaf along the smaller children, then the last key
+    // rises from there: few comparisons, and selects rather than jumps on the way down.
+    Key popFirst() {
+        const Key first = _keys.front();
+        const Key last = _keys.back();
+        _keys.pop_back();
+        const std::size_t size = _keys.size();
+        if (size == 0) return first;
+        Key* k = _keys.data();
+        std::size_t i = 0;
+        for (std::size_t child = 1; child < size; child = 2 * i + 1) {
+            child += (child + 1 < size) & (k[child + 1] < k[child]);
+            k[i] = k[child];
+            i = child;
         }
-    };
-    std::vector<Entry> _entries;
+        while (i > 0) {
+            const std::size_t up = (i - 1) / 2;
+            if (!(last < k[up])) break;
+            k[i] = k[up];
+            i = up;
+        }
+        k[i] = last;
+        return first;
+    }
+
+    std::vector<Key> _keys;
+    std::vector<graph::Center*> _cells; // by order
 };
 
 // A cell whose f dropped while open, with its key before.
@@ -124,6 +159,10 @@ template <bool Range> void AStar::search(double budget) {
     Lists& l = lists();
     assert(!l.busy && "two searches interleaved");
     l.busy = true;
+    struct Done {
+        bool& busy;
+        ~Done() { busy = false; }
+    } done{l.busy};
     l.open.clear();
     l.closed.clear();
     const std::uint64_t id = ++lastSearch;
@@ -193,7 +232,6 @@ template <bool Range> void AStar::search(double budget) {
             break;
         }
     }
-    l.busy = false;
 }
 
 } // namespace currentGame::astar

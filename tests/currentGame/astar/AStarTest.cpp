@@ -15,14 +15,8 @@ using testsupport::HexGrid;
 
 namespace {
 
-using Offsets = std::vector<std::pair<int, int>>;
-
-Offsets offsetsOf(const std::vector<graph::Center*>& cells) {
-    Offsets out;
-    for (auto* c : cells)
-        out.push_back({c->coordinate.column(), c->coordinate.row()});
-    return out;
-}
+using testsupport::Offsets;
+using testsupport::offsetsOf;
 
 std::vector<graph::Center*> range(HexGrid& grid, std::pair<int, int> start, double budget,
                                   const BaseHeuristic& h) {

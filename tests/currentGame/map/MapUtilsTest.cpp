@@ -10,14 +10,8 @@ using currentGame::map::MapUtils;
 
 namespace {
 
-using Offsets = std::vector<std::pair<int, int>>;
-
-Offsets offsetsOf(const std::vector<graph::Center*>& cells) {
-    Offsets out;
-    for (auto* c : cells)
-        out.push_back({c->coordinate.column(), c->coordinate.row()});
-    return out;
-}
+using testsupport::Offsets;
+using testsupport::offsetsOf;
 
 Offsets offsetsOf(const std::array<CubicCoordinate, 2>& coords) {
     Offsets out;

@@ -14,6 +14,7 @@
 #include <cassert>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -53,6 +54,7 @@ public:
     HexGrid(const HexGrid&) = delete;
     HexGrid& operator=(const HexGrid&) = delete;
     ~HexGrid() {
+        _units.clear(); // before the members they may belong to
         if (_membersAdded) currentGame::factions::FactionsManager::reset();
     }
 
@@ -181,5 +183,14 @@ private:
     std::vector<std::unique_ptr<Unit>> _units;
     bool _membersAdded = false;
 };
+
+// Cells as (column, row) pairs, to compare with a written list.
+using Offsets = std::vector<std::pair<int, int>>;
+inline Offsets offsetsOf(const std::vector<graph::Center*>& cells) {
+    Offsets out;
+    for (const auto* c : cells)
+        out.push_back({c->coordinate.column(), c->coordinate.row()});
+    return out;
+}
 
 } // namespace testsupport
