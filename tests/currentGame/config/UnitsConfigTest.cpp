@@ -2,6 +2,7 @@
 #include "../UnitTableFixture.h"
 #include "currentGame/mapElements/units/UnitFactory.h"
 #include "platform/Trace.h"
+#include "platform/tilemap/TileMap.h"
 
 #include <gtest/gtest.h>
 
@@ -161,7 +162,11 @@ TEST_F(UnitsConfigTest, UnknownKindsAreReportedOnce) {
     EXPECT_EQ(traces.lines(), (std::vector<std::string>{"ERROR: no unit \"NOPE\" in the unit table",
                                                         "ERROR: no unit \"NOPE\" in the unit table"}));
     // A map object: the kind by its name, the owner by its type, its name when it has one.
-    auto placed = factory.createUnit("A", "cpu1", std::string("Guard"));
+    platform::tilemap::MapObject object;
+    object.name = "A";
+    object.type = "cpu1";
+    object.properties["objectiveName"] = "Guard";
+    auto placed = factory.createUnit(object);
     EXPECT_EQ(placed->get_owner(), "cpu1");
     EXPECT_EQ(placed->objectiveName, "Guard");
     EXPECT_EQ(factory.createUnit("A", "cpu1", std::nullopt)->objectiveName->rfind("A-", 0), 0u);

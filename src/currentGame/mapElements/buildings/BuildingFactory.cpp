@@ -1,5 +1,7 @@
 #include "currentGame/mapElements/buildings/BuildingFactory.h"
 
+#include "platform/tilemap/TileMap.h"
+
 namespace currentGame::mapElements::buildings {
 
 using attributes::BuildingType;
@@ -20,6 +22,12 @@ std::shared_ptr<Building>
 BuildingFactory::createBuilding(const std::string& name, const std::string& type,
                                 const std::optional<std::string>& objectiveName) const {
     return std::make_shared<Building>(typeForName(name), type, objectiveName);
+}
+
+std::shared_ptr<Building> BuildingFactory::createBuilding(const platform::tilemap::MapObject& object) const {
+    const auto name = object.properties.find("objectiveName");
+    return createBuilding(object.name, object.type,
+                          name == object.properties.end() ? std::nullopt : std::optional(name->second));
 }
 
 } // namespace currentGame::mapElements::buildings

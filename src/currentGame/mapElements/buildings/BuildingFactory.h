@@ -6,6 +6,10 @@
 #include <optional>
 #include <string>
 
+namespace platform::tilemap {
+struct MapObject;
+}
+
 namespace currentGame::mapElements::buildings {
 
 // Makes the buildings of a battle map's "Buildings" objects.
@@ -17,6 +21,7 @@ public:
     // city), the owner from its type, and its "objectiveName" property when it has one.
     std::shared_ptr<Building> createBuilding(const std::string& name, const std::string& type,
                                              const std::optional<std::string>& objectiveName) const;
+    std::shared_ptr<Building> createBuilding(const platform::tilemap::MapObject& object) const;
     static attributes::BuildingType typeForName(const std::string& name);
 };
 

@@ -3,6 +3,7 @@
 #include "currentGame/config/CellKinds.h"
 #include "currentGame/config/UnitsConfig.h"
 #include "platform/Trace.h"
+#include "platform/tilemap/TileMap.h"
 
 namespace currentGame::mapElements::units {
 
@@ -43,6 +44,12 @@ std::shared_ptr<Unit> UnitFactory::createUnit(const std::string& name, const std
     unit->set_owner(type);
     if (objectiveName) unit->objectiveName = objectiveName;
     return unit;
+}
+
+std::shared_ptr<Unit> UnitFactory::createUnit(const platform::tilemap::MapObject& object) const {
+    const auto name = object.properties.find("objectiveName");
+    return createUnit(object.name, object.type,
+                      name == object.properties.end() ? std::nullopt : std::optional(name->second));
 }
 
 const Unit* UnitFactory::getPrototypeFor(const std::string& id) {

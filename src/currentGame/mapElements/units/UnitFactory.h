@@ -7,6 +7,10 @@
 #include <string>
 #include <unordered_map>
 
+namespace platform::tilemap {
+struct MapObject;
+}
+
 namespace currentGame::mapElements::units {
 
 // Makes battle units by kind id from the unit table and keeps one prototype per kind.
@@ -21,6 +25,7 @@ public:
     // its "objectiveName" property when it has one.
     std::shared_ptr<Unit> createUnit(const std::string& name, const std::string& type,
                                      const std::optional<std::string>& objectiveName) const;
+    std::shared_ptr<Unit> createUnit(const platform::tilemap::MapObject& object) const;
     // The kind's one prototype, made on first request; an unknown id stays none without a second look-up.
     const Unit* getPrototypeFor(const std::string& id);
 

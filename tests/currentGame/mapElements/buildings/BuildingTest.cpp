@@ -6,6 +6,7 @@
 #include "currentGame/mapElements/terrains/UpperTerrain.h"
 #include "currentGame/ui/events/GameUIMessageEvent.h"
 #include "platform/Numbers.h"
+#include "platform/tilemap/TileMap.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +133,11 @@ TEST_F(BuildingTest, MapObjectsAndRaisedTerrainByName) {
           std::pair{"Factory", BuildingType::FACTORY}, std::pair{"NavalBase", BuildingType::NAVALBASE},
           std::pair{"Barracks", BuildingType::CITY}, std::pair{"factory", BuildingType::CITY}})
         EXPECT_EQ(BuildingFactory::typeForName(name), type) << name;
-    auto named = BuildingFactory::get_instance().createBuilding("Factory", "blue1", std::string("Mill"));
+    platform::tilemap::MapObject object;
+    object.name = "Factory";
+    object.type = "blue1";
+    object.properties["objectiveName"] = "Mill";
+    auto named = BuildingFactory::get_instance().createBuilding(object);
     EXPECT_EQ(named->type, BuildingType::FACTORY);
     EXPECT_EQ(named->get_owner(), "blue1");
     EXPECT_EQ(named->objectiveName, "Mill");

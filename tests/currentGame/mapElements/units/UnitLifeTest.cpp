@@ -138,15 +138,16 @@ TEST_F(UnitLifeTest, EveryShippedKindLivesAWholeBattle) {
         EXPECT_DOUBLE_EQ(u.get_health(), std::min(10.0, wounded + 2));
         u.executeSpecialAbilities();
         u.startTurn();
+        const bool captures = u.canCaptureBuildings();
         while (!u.isDead())
             guard.attack(u);
-        advance(3);
+        advance(3); // the unit is freed when its death ends
         EXPECT_EQ(grid.at(4, 2).content, nullptr);
         EXPECT_EQ(red->tacticalInfo->get_lostUnits().size(), ++lost);
 
         // Events in order, and the sounds of the kind.
         std::vector<std::string> expected;
-        if (u.canCaptureBuildings())
+        if (captures)
             expected.push_back(
                 "GameUIMessageEvent::SHOW_MESSAGE|Building captured, Deploy Points available!");
         const std::string firstHit = log[expected.size()];
