@@ -20,7 +20,7 @@ bool LevelMap::init(std::shared_ptr<mapElements::MapElementsContainer> elementLa
 }
 
 void LevelMap::renderMap() {
-    if (_map) _map->get_tiledMap()->redraw();
+    if (_map && _map->get_tiledMap()) _map->get_tiledMap()->redraw();
 }
 
 const std::string& LevelMap::get_loadError() const {
