@@ -2,6 +2,7 @@
 // zones, links with their Voronoi borders, raised terrain, buildings and units with their armatures,
 // objectives), each with the members of its first battle, and to draw the largest one headless
 // with its elements. Goal: a map loads in under 5 ms.
+#include "MedianTime.h"
 #include "currentGame/map/BattleMapChecker.h"
 #include "currentGame/map/BattleMapTrial.h"
 #include "platform/GpuRenderer.h"
@@ -22,22 +23,6 @@
 
 using currentGame::map::BattleMapChecker;
 using currentGame::map::BattleMapTrial;
-
-namespace {
-
-double medianMs(int runs, const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-} // namespace
 
 int main() {
     platform::TraceCapture quiet; // the tables' own log

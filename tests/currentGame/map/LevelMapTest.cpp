@@ -3,11 +3,7 @@
 
 #include "currentGame/map/LevelMap.h"
 
-#include "../support/BattleFixture.h"
-#include "../support/MapFileFixture.h"
-#include "currentGame/mapElements/MapElementsContainer.h"
-#include "currentGame/tacticBattle/TacticBattleController.h"
-#include "currentGame/tacticBattle/TacticBattleModel.h"
+#include "../support/MapBattleFixture.h"
 #include "platform/Trace.h"
 
 #include <gmock/gmock.h>
@@ -30,26 +26,14 @@ const char* UNITS =
     "R12,R12,INFANTRY,GROUND,INFANTRY,Units/Soldier,4,4,4,SWORD,SOFT,2,0,0,1,2,10,2,99,FOOT,\r\n"
     "R20,R20,INFANTRY,GROUND,INFANTRY,Units/Soldier,4,4,4,SWORD,SOFT,2,0,0,2,0,10,2,99,FOOT,";
 
-class BattleMapQueries : public testsupport::BattleFixture {
+class BattleMapQueries : public testsupport::MapBattleFixture {
 protected:
     void SetUp() override {
-        BattleFixture::SetUp();
+        MapBattleFixture::SetUp();
         loadUnits(UNITS);
-        addMember("player1", "Kingdom", "blue");
-        addMember("cpu1", "Horde", "red");
-        model = std::make_unique<currentGame::tacticBattle::TacticBattleModel>();
-        controller = std::make_unique<currentGame::tacticBattle::TacticBattleController>(model.get());
-    }
-    void TearDown() override {
-        for (const auto& unit : model->get_allUnits())
-            unit->destroy();
-        level.reset();
-        controller.reset();
-        model.reset();
-        BattleFixture::TearDown();
     }
 
-    // A 9 × 9 grass map with the units given as (id, owner, column, row).
+    // The map loaded as the battle screen loads it, and given to the roster.
     LevelMap& load(MapFile file) {
         level = std::make_shared<LevelMap>();
         EXPECT_TRUE(level->init(layer, folder.write(file), "cpu1")) << level->get_loadError();
@@ -63,13 +47,6 @@ protected:
         std::sort(cells.begin(), cells.end());
         return cells;
     }
-
-    testsupport::MapFolder folder;
-    std::shared_ptr<currentGame::mapElements::MapElementsContainer> layer =
-        std::make_shared<currentGame::mapElements::MapElementsContainer>();
-    std::unique_ptr<currentGame::tacticBattle::TacticBattleModel> model;
-    std::unique_ptr<currentGame::tacticBattle::TacticBattleController> controller;
-    std::shared_ptr<LevelMap> level;
 };
 
 } // namespace

@@ -3,12 +3,8 @@
 
 #include "currentGame/map/TiledHexagonalMap.h"
 
-#include "../support/BattleFixture.h"
-#include "../support/MapFileFixture.h"
-#include "currentGame/mapElements/MapElementsContainer.h"
+#include "../support/MapBattleFixture.h"
 #include "currentGame/mapElements/terrains/UpperTerrain.h"
-#include "currentGame/tacticBattle/TacticBattleController.h"
-#include "currentGame/tacticBattle/TacticBattleModel.h"
 #include "currentGame/tacticBattle/objectives/IObjective.h"
 #include "platform/Trace.h"
 #include "zentho/skeletal/Armature.h"
@@ -35,37 +31,18 @@ std::string shippedTileSet(const std::string& file) {
     return s.str();
 }
 
-// Two members of two factions on a fresh bus, the battle registry listening, the shipped unit table.
-class MapLoading : public testsupport::BattleFixture {
+// Maps written for each test, loaded with the shipped unit table.
+class MapLoading : public testsupport::MapBattleFixture {
 protected:
     void SetUp() override {
-        BattleFixture::SetUp();
+        MapBattleFixture::SetUp();
         loadShippedUnits();
-        addMember("player1", "Kingdom", "blue");
-        addMember("cpu1", "Horde", "red");
-        model = std::make_unique<currentGame::tacticBattle::TacticBattleModel>();
-        controller = std::make_unique<currentGame::tacticBattle::TacticBattleController>(model.get());
-    }
-    void TearDown() override {
-        for (const auto& unit : model->get_allUnits())
-            unit->destroy();
-        map.reset();
-        controller.reset();
-        model.reset();
-        layer.reset();
-        BattleFixture::TearDown();
     }
 
     TiledHexagonalMap& load(const MapFile& file, const std::string& owner = "cpu1") {
         map = std::make_unique<TiledHexagonalMap>(folder.write(file), layer.get(), owner);
         EXPECT_EQ(map->get_error(), "");
         return *map;
-    }
-    // Units placed before a refusal leave their cells before the half-built map goes.
-    void dropMap() {
-        for (const auto& unit : model->get_allUnits())
-            unit->destroy();
-        map.reset();
     }
     graph::Center& cell(int column, int row) {
         return *map->centers[static_cast<std::size_t>(row * map->tileMap().width() + column)];
@@ -80,13 +57,6 @@ protected:
                 out.push_back({c->coordinate.column(), c->coordinate.row()});
         return out;
     }
-
-    testsupport::MapFolder folder;
-    std::shared_ptr<currentGame::mapElements::MapElementsContainer> layer =
-        std::make_shared<currentGame::mapElements::MapElementsContainer>();
-    std::unique_ptr<currentGame::tacticBattle::TacticBattleModel> model;
-    std::unique_ptr<currentGame::tacticBattle::TacticBattleController> controller;
-    std::unique_ptr<TiledHexagonalMap> map;
 };
 
 } // namespace
