@@ -46,17 +46,26 @@ const BattleMapChecker::Battle* firstBattle(const std::vector<BattleMapChecker::
     return nullptr;
 }
 
-// A label with the zone's name at the middle of each deploy zone (the rebels' ring is left bare).
+// A label with the zone's name at the middle of the cells the zone keeps (those it names last),
+// so a province's name stands clear of the buildings' zones inside it; the rebels' ring is bare.
 std::vector<DisplayObjectPtr> zoneLabels(const TiledHexagonalMap& map) {
     std::vector<DisplayObjectPtr> out;
     for (const auto& [zone, entries] : map.get_deployZones()) {
         if (zone == "rebels") continue;
-        const auto mid = map.getDeployZoneLocations({zone});
-        if (mid.empty()) continue;
+        Point mid;
+        int kept = 0;
+        for (const auto& entry : entries)
+            if (const auto* cell = map.getCenterForXY(entry.point.x, entry.point.y);
+                cell && cell->deployZone == zone) {
+                mid.x += entry.point.x;
+                mid.y += entry.point.y;
+                ++kept;
+            }
+        if (kept == 0) continue;
         auto label = std::make_shared<TextField>(160, 40, zone, "EnchantedLand", 26, 0xffffff);
         label->setHAlign(HAlign::CENTER);
         label->setVAlign(VAlign::CENTER);
-        label->setPosition(mid.front().x - 80, mid.front().y - 20);
+        label->setPosition(mid.x / kept - 80, mid.y / kept - 20);
         out.push_back(label);
     }
     return out;
