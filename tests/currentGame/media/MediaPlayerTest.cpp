@@ -1,5 +1,6 @@
 #include "currentGame/media/MediaPlayer.h"
 #include "../../platform/audio/FakeMixer.h"
+#include "../../support/ScriptedRandom.h"
 #include "platform/Services.h"
 #include "platform/Trace.h"
 #include "platform/audio/AudioSystem.h"
@@ -8,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 
 using currentGame::media::MediaPlayer;
 using platform::audio::AudioSystem;
@@ -16,16 +16,7 @@ using testing_audio::FakeMixer;
 
 namespace {
 
-class ScriptedRandom final : public platform::RandomSource {
-public:
-    double next() override {
-        if (values.empty()) return 0;
-        double v = values.front();
-        values.pop_front();
-        return v;
-    }
-    std::deque<double> values;
-};
+using testsupport::ScriptedRandom;
 
 struct MediaPlayerTest : ::testing::Test {
     void SetUp() override {
