@@ -227,7 +227,8 @@ void StateStrategicBackground::onAttack(platform::Event& event) {
             auto target = map.lock();
             // The battle starts through the map screen's switch, which only a current map makes.
             if (!target || !isMapCurrent() || !mapScreen().defend) {
-                dropAttackOnPlayer("the campaign map is not the current screen at the defence of " + province);
+                dropAttackOnPlayer("the campaign map is not the current screen at the defence of " +
+                                   province);
                 return;
             }
             mapScreen().defend(*target, defender, attacker, defender, province);

@@ -13,8 +13,8 @@
 #include "currentGame/factions/info/utils/StrategicInfoUtils.h"
 #include "currentGame/gameController/GameController.h"
 #include "currentGame/mapElements/units/UnitFactory.h"
-#include "platform/notifications/DeviceNotifications.h"
 #include "platform/Trace.h"
+#include "platform/notifications/DeviceNotifications.h"
 #include "zentho/facades/LocalNotificationsFacade.h"
 #include "zentho/statelib/StateManager.h"
 #include "zentho/utils/ActionTimerComponent.h"
@@ -378,9 +378,10 @@ TEST_F(StateStrategicBackgroundTest, AnAttackWithoutADefenderOrProvinceIsIgnored
     }
     platform::Tweener::instance().advanceTime(5);
     EXPECT_TRUE(log.lines.empty());
-    EXPECT_EQ(std::count_if(traces.lines().begin(), traces.lines().end(),
-                            [](const std::string& l) { return l.find("it is ignored") != std::string::npos; }),
-              3);
+    EXPECT_EQ(
+        std::count_if(traces.lines().begin(), traces.lines().end(),
+                      [](const std::string& l) { return l.find("it is ignored") != std::string::npos; }),
+        3);
     // Nothing was stopped on their account.
     EXPECT_TRUE(human->strategicInfo->get_actionTimer().get_started());
     EXPECT_TRUE(cpuA->strategicInfo->get_actionTimer().get_started());
@@ -429,20 +430,90 @@ TEST_F(StateStrategicBackgroundTest, SimulatedBattleTable) {
         double money;
         const std::vector<std::string>& events;
     } cases[] = {
-        {"the attacker wins on score", {{"ARCHER", 2}}, {{"SOLDIER", 1}}, 0, 0, 0.5, 2, "cpuA",
-         {{"ARCHER", 1}}, {{"SOLDIER", 0}}, 2 * (360 + 270), conquered},
-        {"a tie goes to the attacker", {{"ARCHER", 1}}, {{"SOLDIER", 1}, {"ARCHER", 1}}, 0.5, 0, 0, 0, "cpuA",
-         {{"ARCHER", 0}}, {{"SOLDIER", 0}, {"ARCHER", 1}}, 0, conquered},
-        {"two losses at most for the winner", {{"ARCHER", 3}}, {{"SOLDIER", 2}}, 0.999, 0.999, 0.999, 1,
-         "cpuA", {{"ARCHER", 1}}, {{"SOLDIER", 0}}, 360 + 540 * 0.999, conquered},
-        {"the loser loses at least the winner's loss", {{"ARCHER", 6}}, {{"SOLDIER", 6}}, 0.999, 0, 0, 0,
-         "cpuA", {{"ARCHER", 4}}, {{"SOLDIER", 4}}, 0, conquered},
-        {"a defender without units holds and loses nothing", {{"SOLDIER", 3}}, {}, 0.5, 0.999, 0, 5, "cpuB",
-         {{"SOLDIER", 0}}, {}, 0, defended},
-        {"the defender wins on score", {{"SOLDIER", 1}}, {{"ARCHER", 2}}, 0.999, 0, 0, 5, "cpuB",
-         {{"SOLDIER", 0}}, {{"ARCHER", 0}}, 0, defended},
-        {"only drawn units are lost, three at most", {{"SOLDIER", 8}}, {{"ARCHER", 1}}, 0, 0.999, 0, 5,
-         "cpuB", {{"SOLDIER", 5}}, {{"ARCHER", 0}}, 0, defended},
+        {"the attacker wins on score",
+         {{"ARCHER", 2}},
+         {{"SOLDIER", 1}},
+         0,
+         0,
+         0.5,
+         2,
+         "cpuA",
+         {{"ARCHER", 1}},
+         {{"SOLDIER", 0}},
+         2 * (360 + 270),
+         conquered},
+        {"a tie goes to the attacker",
+         {{"ARCHER", 1}},
+         {{"SOLDIER", 1}, {"ARCHER", 1}},
+         0.5,
+         0,
+         0,
+         0,
+         "cpuA",
+         {{"ARCHER", 0}},
+         {{"SOLDIER", 0}, {"ARCHER", 1}},
+         0,
+         conquered},
+        {"two losses at most for the winner",
+         {{"ARCHER", 3}},
+         {{"SOLDIER", 2}},
+         0.999,
+         0.999,
+         0.999,
+         1,
+         "cpuA",
+         {{"ARCHER", 1}},
+         {{"SOLDIER", 0}},
+         360 + 540 * 0.999,
+         conquered},
+        {"the loser loses at least the winner's loss",
+         {{"ARCHER", 6}},
+         {{"SOLDIER", 6}},
+         0.999,
+         0,
+         0,
+         0,
+         "cpuA",
+         {{"ARCHER", 4}},
+         {{"SOLDIER", 4}},
+         0,
+         conquered},
+        {"a defender without units holds and loses nothing",
+         {{"SOLDIER", 3}},
+         {},
+         0.5,
+         0.999,
+         0,
+         5,
+         "cpuB",
+         {{"SOLDIER", 0}},
+         {},
+         0,
+         defended},
+        {"the defender wins on score",
+         {{"SOLDIER", 1}},
+         {{"ARCHER", 2}},
+         0.999,
+         0,
+         0,
+         5,
+         "cpuB",
+         {{"SOLDIER", 0}},
+         {{"ARCHER", 0}},
+         0,
+         defended},
+        {"only drawn units are lost, three at most",
+         {{"SOLDIER", 8}},
+         {{"ARCHER", 1}},
+         0,
+         0.999,
+         0,
+         5,
+         "cpuB",
+         {{"SOLDIER", 5}},
+         {{"ARCHER", 0}},
+         0,
+         defended},
     };
     auto& provinces = provinces::ProvincesManager::get_instance();
     auto armySize = [](const Army& army) {
@@ -492,20 +563,36 @@ TEST_F(StateStrategicBackgroundTest, SuspensionNotificationTable) {
         const char* name;
         DifficultyMode difficulty;
         Organisation organisation;
-        int soldiers, archers; // training: 30 and 50 time units each
+        int soldiers, archers;             // training: 30 and 50 time units each
         std::vector<std::string> expected; // "<id>@<seconds>" before the three reminders
     } cases[] = {
-        {"a running timer, nothing training", DifficultyMode::DIFFICULT_NORMAL, Organisation::RUNNING, 0, 0,
+        {"a running timer, nothing training",
+         DifficultyMode::DIFFICULT_NORMAL,
+         Organisation::RUNNING,
+         0,
+         0,
          {"0@900"}},
-        {"a long organisation wait keeps its length", DifficultyMode::DIFFICULT_NORMAL, Organisation::LONG, 0,
-         0, {"0@960"}},
+        {"a long organisation wait keeps its length",
+         DifficultyMode::DIFFICULT_NORMAL,
+         Organisation::LONG,
+         0,
+         0,
+         {"0@960"}},
         {"a due timer still started", DifficultyMode::DIFFICULT_NORMAL, Organisation::DUE, 0, 0, {}},
-        {"a timer stopped after it came due", DifficultyMode::DIFFICULT_NORMAL,
-         Organisation::STOPPED_AFTER_DUE, 0, 0, {"0@900"}},
+        {"a timer stopped after it came due",
+         DifficultyMode::DIFFICULT_NORMAL,
+         Organisation::STOPPED_AFTER_DUE,
+         0,
+         0,
+         {"0@900"}},
         {"120 units on Normal", DifficultyMode::DIFFICULT_NORMAL, Organisation::DUE, 4, 0, {"1@300"}},
         {"500 units on Normal", DifficultyMode::DIFFICULT_NORMAL, Organisation::DUE, 0, 10, {"1@500"}},
         {"500 units on Easy", DifficultyMode::DIFFICULT_EASY, Organisation::DUE, 0, 10, {"1@300"}},
-        {"500 units on Iron Man", DifficultyMode::DIFFICULT_IRONMAN, Organisation::RUNNING, 0, 10,
+        {"500 units on Iron Man",
+         DifficultyMode::DIFFICULT_IRONMAN,
+         Organisation::RUNNING,
+         0,
+         10,
          {"0@900", "1@1000"}},
     };
     auto device = std::make_shared<RecordingDevice>();

@@ -192,7 +192,8 @@ protected:
     }
 
     // A unit table of the given kinds and a unit factory that knows only them, then the members.
-    void buildMembersWithUnits(const std::vector<tarnovel_test::UnitSpec>& units, const char* humanSpots = "3") {
+    void buildMembersWithUnits(const std::vector<tarnovel_test::UnitSpec>& units,
+                               const char* humanSpots = "3") {
         currentGame::config::UnitsConfig::get_instance().loadData(tarnovel_test::unitTable(units));
         currentGame::mapElements::units::UnitFactory::reset();
         buildMembers("", "1", humanSpots);

@@ -14,8 +14,8 @@ public:
 
     StrategicAttackEvent(std::string provinceId, factions::FactionMember* attacker,
                          factions::FactionMember* defender, bool bubbles = false, bool cancelable = false)
-        : Event(EVENT_STRATEGIC_ATTACK, bubbles, cancelable), provinceId(std::move(provinceId)), attacker(attacker),
-          defender(defender) {}
+        : Event(EVENT_STRATEGIC_ATTACK, bubbles, cancelable), provinceId(std::move(provinceId)),
+          attacker(attacker), defender(defender) {}
     std::unique_ptr<platform::Event> clone() const override {
         return std::make_unique<StrategicAttackEvent>(*this);
     }
