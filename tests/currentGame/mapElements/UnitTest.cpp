@@ -45,7 +45,7 @@ TEST(Unit, BuiltFromItsRow) {
     EXPECT_EQ(u.get_movement().soundId, "SND_MOV_TANK");
     EXPECT_TRUE(u.canCaptureBuildings());
     EXPECT_EQ(u.get_abilities().names().size(), 2u);
-    EXPECT_EQ(u.objectiveName.rfind("KNIGHT-", 0), 0u);
+    EXPECT_EQ(u.objectiveName->rfind("KNIGHT-", 0), 0u);
 }
 
 TEST(Unit, BadEnumerationBuildsNoUnit) {

@@ -23,7 +23,8 @@ Unit::Unit(const zentho::config::RowMap& row)
       unitRole(cells::enumeration<types::UnitRole>(row, "ROLE")), _movement(row), _attack(row), _defense(row),
       _armatureName(cells::text(row, "ARMATURE")), _abilities(row), _attackHeuristic(*this),
       _defenseHeuristic(*this) {
-    objectiveName = id + "-" + std::to_string(drawObjectiveNumber());
+    depthPriority = 1;
+    objectiveName = id + "-" + std::to_string(drawObjectiveNumber()); // a number from 1 to 1000
 }
 
 void Unit::heal(double points) {

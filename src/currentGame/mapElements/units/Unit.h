@@ -1,5 +1,6 @@
 #pragma once
 
+#include "currentGame/mapElements/MapElement.h"
 #include "currentGame/mapElements/units/combat/attack/AttackHeuristic.h"
 #include "currentGame/mapElements/units/combat/defense/DefenseHeuristic.h"
 #include "currentGame/mapElements/units/unit/Attack.h"
@@ -17,7 +18,7 @@ namespace currentGame::mapElements::units {
 
 // A battle unit built from one row of the unit table: full health, on no cell, not deployed.
 // Construction touches no display, cell or event, so units are also built for computation only.
-class Unit {
+class Unit : public MapElement {
 public:
     static constexpr double MAX_HEALTH = 10;
 
@@ -59,7 +60,6 @@ public:
     types::UnitType unitType;
     types::UnitCategory unitCategory;
     types::UnitRole unitRole;
-    std::string objectiveName; // id + "-" + a number from 1 to 1000
 
 private:
     double _health = MAX_HEALTH;
