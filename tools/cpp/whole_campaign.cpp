@@ -220,6 +220,8 @@ private:
         const std::string savedRest = storedRecordWithoutMembers();
         const auto storePath = zentho::gamestate::GameStateManager::get_instance().store().path();
         const std::string storeBytes = readFile(storePath);
+        if (storeBytes.empty())
+            _checks.fail("the saved game was not on disk after the campaign was suspended");
         const double wall = _clock->wallSeconds();
         const std::uint64_t seed = _rng() | 1;
         _run.end();
@@ -325,6 +327,7 @@ void prepareRecord(const Options& o) {
     game->get_settings().cheat_aiDontAttack = o.defence == PlayerDefence::DROPPED;
     game->set_currentScenario(o.scenarios.front());
     manager.save();
+    manager.waitForSaves();
     zentho::gamestate::GameStateManager::resetInstance();
 }
 

@@ -149,16 +149,19 @@ public:
         _manager->update();
     }
 
-    // The program is suspended: the campaign writes the saved game.
+    // The program is suspended: the campaign writes the saved game (on disk when this returns).
     void deactivate() {
         platform::Event event("deactivate");
         _manager->onDeactivate(event);
+        zentho::gamestate::GameStateManager::finishSaves();
     }
 
-    // The process ends: nothing more is saved.
+    // The process ends: nothing more is saved, and the store is closed.
     void end() {
         _manager.reset();
         _root.reset();
+        zentho::gamestate::GameStateManager::finishSaves();
+        zentho::gamestate::GameStateManager::resetInstance();
     }
 
     bool campaignUnderMap() const {
