@@ -7,9 +7,8 @@
 #include "currentGame/provinces/Gateway.h"
 #include "currentGame/provinces/ProvincesManager.h"
 #include "currentGame/scenarios/Scenario.h"
-#include "platform/Application.h"
 #include "platform/Trace.h"
-#include "zentho/media/GameAssetsManager.h"
+#include "support/HeadlessPicture.h"
 #include "zentho/skeletal/Armature.h"
 #include "zentho/skeletal/factorys/ArmatureManager.h"
 
@@ -22,13 +21,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <scenario id> <picture.png>\n", argv[0]);
         return 2;
     }
-    platform::Application::Config config;
-    config.headless = true;
-    platform::Application app(config);
-    if (!app.ok()) {
-        std::fprintf(stderr, "%s\n", app.error().c_str());
-        return 1;
-    }
+    auto app = tool_support::startHeadlessWithInterface();
+    if (!app) return 1;
     using namespace currentGame;
     config::ScenariosConfig::get_instance().load(config::ScenariosConfig::PATH);
     config::UnitsConfig::get_instance().load(config::UnitsConfig::PATH);
@@ -39,10 +33,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     scenario->loadConfig();
-    auto& assets = zentho::media::GameAssetsManager::get_instance();
-    assets.enqueueTextureAtlas("ui", "screens/textures/ui.png", "screens/textures/ui.xml");
-    assets.enqueueBitmapFont("EnchantedLand", "fonts/EnchantedLand-export.xml");
-    assets.loadQueue(nullptr);
     auto& armatures = zentho::skeletal::factorys::ArmatureManager::get_instance();
     armatures.parseData("img/MAIN_output/skeleton.xml", "img/MAIN_output/texture.xml",
                         "img/MAIN_output/texture.png");
@@ -72,7 +62,7 @@ int main(int argc, char** argv) {
     auto root = std::make_shared<platform::Sprite>();
     map->display()->setPosition(400, 240);
     root->addChild(map->display());
-    app.setRoot(root);
-    app.runFrame();
-    return app.saveScreenshot(argv[2]) ? 0 : 1;
+    app->setRoot(root);
+    app->runFrame();
+    return app->saveScreenshot(argv[2]) ? 0 : 1;
 }

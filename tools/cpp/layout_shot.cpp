@@ -1,9 +1,9 @@
 // Draws one layout file headless and writes the picture, to check a screen without the game:
 //   layout_shot screens/layouts/StateSelectDifficulty.json shot.png
-#include "platform/Application.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
 #include "platform/ui/LayoutLoader.h"
+#include "support/HeadlessPicture.h"
 #include "zentho/media/AssetMediator.h"
 #include "zentho/media/GameAssetsManager.h"
 
@@ -14,26 +14,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <layout path under assets> <picture.png>\n", argv[0]);
         return 2;
     }
-    platform::Application::Config config;
-    config.headless = true;
-    platform::Application app(config);
-    if (!app.ok()) {
-        std::fprintf(stderr, "%s\n", app.error().c_str());
-        return 1;
-    }
+    auto app = tool_support::startHeadlessWithInterface();
+    if (!app) return 1;
     auto& assets = zentho::media::GameAssetsManager::get_instance();
-    for (const char* atlas : {"ui", "maps", "units"})
-        assets.enqueueTextureAtlas(atlas, std::string("screens/textures/") + atlas + ".png",
-                                   std::string("screens/textures/") + atlas + ".xml");
-    assets.enqueueBitmapFont("EnchantedLand", "fonts/EnchantedLand-export.xml");
-    assets.loadQueue(nullptr);
 
     platform::LayoutLoader loader(std::make_shared<zentho::media::AssetMediator>());
     auto root = std::make_shared<platform::Sprite>();
     if (auto background = assets.getTexture("loadingScreen"))
         root->addChild(std::make_shared<platform::Image>(background));
     root->addChild(loader.load(argv[1]));
-    app.setRoot(root);
-    app.runFrame();
-    return app.saveScreenshot(argv[2]) ? 0 : 1;
+    app->setRoot(root);
+    app->runFrame();
+    return app->saveScreenshot(argv[2]) ? 0 : 1;
 }

@@ -15,21 +15,6 @@ namespace {
 // planner belongs to cpuA, which holds P2 (rock and wood: everything is unlocked).
 class PurchasePlannerTest : public testsupport::CampaignFixture {
 protected:
-    static void addInfrastructure(const char* id, const char* baseCost, const char* costMult) {
-        idle::buildings::IdleInfrastructure::create(row({{"ORDER", "2"},
-                                                         {"ID", id},
-                                                         {"NAME", id},
-                                                         {"BASE_COST", baseCost},
-                                                         {"COST_MULT", costMult},
-                                                         {"COST_FUNC", "EXP"},
-                                                         {"BASE_INCOME", "1"},
-                                                         {"INCOME_MULT", "1"},
-                                                         {"INCOME_FUNC", "LINEAL"},
-                                                         {"GENERATES", "MONEY"},
-                                                         {"NEEDS", "ROCK"},
-                                                         {"MAX_LEVEL", "-1"}}));
-    }
-
     // A factory whose levels cost nothing and unlock nothing.
     static void addFreeFactory(const char* id) {
         idle::buildings::IdleFactory::create(row({{"ORDER", "2"},

@@ -187,6 +187,22 @@ protected:
                                                                         {"GATEWAY_TO", ""}})));
     }
 
+    // One more infrastructure earning money, needing rock: level L costs baseCost x costMult^L.
+    static void addInfrastructure(const char* id, const char* baseCost, const char* costMult = "1") {
+        currentGame::idle::buildings::IdleInfrastructure::create(row({{"ORDER", "2"},
+                                                                      {"ID", id},
+                                                                      {"NAME", id},
+                                                                      {"BASE_COST", baseCost},
+                                                                      {"COST_MULT", costMult},
+                                                                      {"COST_FUNC", "EXP"},
+                                                                      {"BASE_INCOME", "1"},
+                                                                      {"INCOME_MULT", "1"},
+                                                                      {"INCOME_FUNC", "LINEAL"},
+                                                                      {"GENERATES", "MONEY"},
+                                                                      {"NEEDS", "ROCK"},
+                                                                      {"MAX_LEVEL", "-1"}}));
+    }
+
     // A unit table of the given kinds and a unit factory that knows only them, then the members.
     void buildMembersWithUnits(const std::vector<tarnovel_test::UnitSpec>& units,
                                const char* humanSpots = "3") {

@@ -4,32 +4,22 @@
 // scenario start to the campaign running beneath a stand-in for its map screen. A restart is a new
 // process: every singleton is dropped, the tables are read again and the saved game is loaded.
 
+#include "app/Singletons.h"
 #include "app/StateInitScenario.h"
 #include "currentGame/config/IdleResourcesConfig.h"
 #include "currentGame/config/ScenariosConfig.h"
 #include "currentGame/config/UnitsConfig.h"
-#include "currentGame/events/MainEventDispatcher.h"
 #include "currentGame/factions/FactionMember.h"
 #include "currentGame/factions/FactionsManager.h"
 #include "currentGame/factions/info/StrategicInfo.h"
 #include "currentGame/gameController/GameController.h"
 #include "currentGame/gamestate/GameState.h"
-#include "currentGame/idle/buildings/IdleFactory.h"
-#include "currentGame/idle/buildings/IdleInfrastructure.h"
-#include "currentGame/idle/resources/IdleProduct.h"
-#include "currentGame/idle/resources/IdleResource.h"
-#include "currentGame/idle/resources/IdleStrategicResource.h"
-#include "currentGame/mapElements/units/UnitFactory.h"
 #include "currentGame/media/MediaPlayer.h"
 #include "currentGame/provinces/ProvincesManager.h"
 #include "currentGame/scenarios/Scenario.h"
-#include "currentGame/settings/StaticSettings.h"
 #include "currentGame/states/StateStrategicBackground.h"
-#include "currentGame/tutorial/TutorialManager.h"
-#include "platform/RecordRegistry.h"
 #include "platform/Services.h"
 #include "platform/tween/Tweener.h"
-#include "zentho/facades/AnalyticsFacade.h"
 #include "zentho/facades/LocalNotificationsFacade.h"
 #include "zentho/gamestate/GameStateManager.h"
 #include "zentho/statelib/StateManager.h"
@@ -206,31 +196,10 @@ private:
     }
 
     static void resetSingletons() {
-        using namespace currentGame;
-        factions::FactionsManager::get_instance().destroy();
-        factions::FactionsManager::reset();
-        provinces::ProvincesManager::reset();
-        scenarios::Scenario::reset();
-        idle::buildings::IdleFactory::reset();
-        idle::buildings::IdleInfrastructure::reset();
-        idle::resources::IdleProduct::reset();
-        idle::resources::IdleResource::reset();
-        idle::resources::IdleStrategicResource::reset();
-        mapElements::units::UnitFactory::reset();
-        config::ScenariosConfig::reset();
-        config::UnitsConfig::reset();
-        config::IdleResourcesConfig::reset();
-        events::MainEventDispatcher::reset();
-        tutorial::TutorialManager::reset();
-        settings::StaticSettings::reset();
-        media::MediaPlayer::reset();
-        gameController::GameController::reset();
-        platform::Tweener::reset();
-        platform::RecordRegistry::reset();
-        zentho::facades::AnalyticsFacade::reset();
+        app::resetSingletons();
+        currentGame::media::MediaPlayer::reset();
+        currentGame::gameController::GameController::reset();
         zentho::facades::LocalNotificationsFacade::reset();
-        zentho::gamestate::GameStateManager::resetInstance();
-        State::resetPause();
     }
 
     std::shared_ptr<platform::ManualClock> _clock;
