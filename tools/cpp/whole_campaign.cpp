@@ -370,6 +370,7 @@ int main(int argc, char** argv) {
         std::printf("most frequent traces:\n");
         campaign.printTraces();
     }
+    CampaignRun::resetSingletons();
     std::printf("violations: %lld\n", violations);
     for (const auto& v : first)
         std::printf("  %s\n", v.c_str());

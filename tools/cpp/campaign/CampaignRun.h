@@ -166,6 +166,15 @@ public:
     }
     double frameMs() const { return _frameMs; }
 
+    // Every singleton dropped, as at the start of a process; also before this one ends, so none
+    // outlives another it still points at.
+    static void resetSingletons() {
+        app::resetSingletons();
+        currentGame::media::MediaPlayer::reset();
+        currentGame::gameController::GameController::reset();
+        zentho::facades::LocalNotificationsFacade::reset();
+    }
+
     std::string error;
     // Defences the map was asked to fight although they should have been dropped, or that no
     // battle could be built for.
@@ -193,13 +202,6 @@ private:
                 if (attackers.empty() || attackers.front() != player) return nullptr;
                 return std::make_shared<StandInLanding>(player, province);
             });
-    }
-
-    static void resetSingletons() {
-        app::resetSingletons();
-        currentGame::media::MediaPlayer::reset();
-        currentGame::gameController::GameController::reset();
-        zentho::facades::LocalNotificationsFacade::reset();
     }
 
     std::shared_ptr<platform::ManualClock> _clock;
