@@ -62,6 +62,7 @@ int validationDepth = 0;
 void LayoutGroup::invalidate() {
     _signature.clear();
     _validPass = 0;
+    DisplayChanges::raise();
 }
 
 void LayoutGroup::validate() {
@@ -121,6 +122,7 @@ Rectangle LayoutGroup::getBounds(const DisplayObject* targetSpace) const {
 }
 
 void LayoutGroup::render(RenderTarget& target, const RenderState& parentState) {
+    if (!isRenderable()) return;
     validate();
     DisplayObjectContainer::render(target, parentState);
 }
