@@ -188,7 +188,7 @@ void StateStrategicBackground::onAttack(platform::Event& event) {
     media::MediaPlayer::get_instance().play("SND_UNDER_ATTACK");
     std::weak_ptr<State> map = _nextState;
     _delayedCalls.push_back(platform::Tweener::instance().delayedCall(
-        DEFENCE_BATTLE_DELAY, [this, map, attacker, defender, province, allowPlayerAttacks] {
+        DEFENCE_BATTLE_DELAY, [map, attacker, defender, province, allowPlayerAttacks] {
             if (auto target = map.lock()) mapScreen().defend(*target, defender, attacker, defender, province);
             allowPlayerAttacks();
         }));
