@@ -19,10 +19,12 @@ constexpr float kGuardBand = 512.f;
 // magnified many times comes out blank); it gets pieces no longer than this instead.
 constexpr float kSoftwareMaxEdge = 96.f;
 
-SDL_Vertex lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
-    auto mix = [t](float x, float y) { return x + (y - x) * t; };
+// In double precision: the span between two far-apart float corners may not fit a float.
+SDL_Vertex lerp(const SDL_Vertex& a, const SDL_Vertex& b, double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    auto mix = [t](float x, float y) { return static_cast<float>(x + (static_cast<double>(y) - x) * t); };
     auto mixByte = [t](Uint8 x, Uint8 y) {
-        return static_cast<Uint8>(x + (static_cast<float>(y) - x) * t + 0.5f);
+        return static_cast<Uint8>(x + (static_cast<double>(y) - x) * t + 0.5);
     };
     return SDL_Vertex{{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
                       {mixByte(a.color.r, b.color.r), mixByte(a.color.g, b.color.g),
@@ -30,7 +32,13 @@ SDL_Vertex lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
                       {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
 }
 
-// Sutherland-Hodgman against one edge: keeps the side where `inside` holds.
+bool isFinite(const SDL_Vertex& v) {
+    return std::isfinite(v.position.x) && std::isfinite(v.position.y) && std::isfinite(v.tex_coord.x) &&
+           std::isfinite(v.tex_coord.y);
+}
+
+// Sutherland-Hodgman against one edge: keeps the side where `inside` holds. The crossing is
+// measured from the corner inside: from one far outside, its fraction would round away.
 template <class Inside, class Cross>
 std::vector<SDL_Vertex> clipEdge(const std::vector<SDL_Vertex>& in, Inside inside, Cross cross) {
     std::vector<SDL_Vertex> out;
@@ -38,15 +46,19 @@ std::vector<SDL_Vertex> clipEdge(const std::vector<SDL_Vertex>& in, Inside insid
         const SDL_Vertex& cur = in[i];
         const SDL_Vertex& prev = in[(i + in.size() - 1) % in.size()];
         const bool curIn = inside(cur), prevIn = inside(prev);
-        if (curIn != prevIn) out.push_back(lerp(prev, cur, cross(prev, cur)));
+        if (curIn != prevIn) {
+            const SDL_Vertex& kept = curIn ? cur : prev;
+            const SDL_Vertex& cut = curIn ? prev : cur;
+            out.push_back(lerp(kept, cut, cross(kept, cut)));
+        }
         if (curIn) out.push_back(cur);
     }
     return out;
 }
 
 std::vector<SDL_Vertex> clipToRect(std::vector<SDL_Vertex> poly, float l, float t, float r, float b) {
-    auto along = [](float from, float to, float edge) {
-        return to == from ? 0.f : (edge - from) / (to - from);
+    auto along = [](double from, double to, double edge) {
+        return to == from ? 0.0 : (edge - from) / (to - from);
     };
     poly = clipEdge(
         poly, [l](const SDL_Vertex& v) { return v.position.x >= l; },
@@ -180,12 +192,13 @@ void GpuRenderer::drawTriangles(const TextureSource* source, const Vertex* verti
     const int base = static_cast<int>(_vertices.size());
     const float l = _area.x - kGuardBand, t = _area.y - kGuardBand;
     const float r = _area.x + _area.width + kGuardBand, b = _area.y + _area.height + kGuardBand;
-    bool needsClip = false;
+    bool needsClip = false, allFinite = true;
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
         const SDL_Vertex out{
             {_area.x + v.x * _scaleX, _area.y + v.y * _scaleY}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
+        allFinite = allFinite && isFinite(out);
         needsClip =
             needsClip || out.position.x < l || out.position.x > r || out.position.y < t || out.position.y > b;
         if (i == 0) {
@@ -201,17 +214,19 @@ void GpuRenderer::drawTriangles(const TextureSource* source, const Vertex* verti
     }
     const bool tooLarge =
         _splitLarge && _batchTexture && (maxX - minX > kSoftwareMaxEdge || maxY - minY > kSoftwareMaxEdge);
-    if (!needsClip && !tooLarge) {
+    if (allFinite && !needsClip && !tooLarge) {
         for (int i = 0; i < indexCount; ++i)
             _indices.push_back(base + indices[i]);
         return;
     }
     // Cut every triangle to the drawn area (and, for the software renderer, into small pieces).
+    // A triangle with a corner at infinity or NaN has no place to be cut to: it is dropped.
     const float al = static_cast<float>(_area.x), at = static_cast<float>(_area.y);
     const float ar = al + _area.width, ab = at + _area.height;
     for (int i = 0; i + 2 < indexCount; i += 3) {
         std::vector<SDL_Vertex> poly{_vertices[base + indices[i]], _vertices[base + indices[i + 1]],
                                      _vertices[base + indices[i + 2]]};
+        if (!allFinite && !std::all_of(poly.begin(), poly.end(), isFinite)) continue;
         if (needsClip) poly = clipToRect(std::move(poly), al, at, ar, ab);
         for (std::size_t k = 1; k + 1 < poly.size(); ++k)
             emitTriangle(poly[0], poly[k], poly[k + 1], 0);
