@@ -218,39 +218,77 @@ private:
         }
     }
 
-    // An armature that shows itself, directly or through other armatures, could never be built.
+    // An armature that shows itself, directly or through other armatures, could never be built: it
+    // lies on a cycle of the nesting graph (Tarjan's components, without recursion, so a long
+    // chain of armatures costs neither time nor stack).
     void refuseSelfNesting() {
         auto& armatures = _skeleton.armatureDataList();
-        std::map<std::string, std::vector<std::string>> nested;
-        for (const auto& name : armatures.dataNames()) {
-            const ArmatureData* armature = armatures.getData(name);
+        const std::vector<std::string> names = armatures.dataNames();
+        std::unordered_map<std::string, int> indexOf;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            indexOf.emplace(names[i], static_cast<int>(i));
+        const int n = static_cast<int>(names.size());
+        std::vector<std::vector<int>> nested(n);
+        for (int v = 0; v < n; ++v) {
+            const ArmatureData* armature = armatures.getData(names[v]);
             for (const auto& boneName : armature->boneNames())
                 for (const auto& display : armature->getBoneData(boneName)->displayNames()) {
                     const DisplayData* data = _skeleton.getDisplayData(display);
-                    if (data && data->isArmature && armatures.getData(display))
-                        nested[name].push_back(display);
+                    if (auto it = indexOf.find(display); data && data->isArmature && it != indexOf.end())
+                        nested[v].push_back(it->second);
                 }
         }
-        std::vector<std::string> selfNesting;
-        for (const auto& name : armatures.dataNames()) {
-            std::set<std::string> seen;
-            std::vector<std::string> stack = nested[name];
-            bool loops = false;
-            while (!stack.empty() && !loops) {
-                std::string next = stack.back();
-                stack.pop_back();
-                if (next == name) loops = true;
-                if (!seen.insert(next).second) continue;
-                for (const auto& n : nested[next])
-                    stack.push_back(n);
+        std::vector<int> order(n, -1), low(n, 0), stack;
+        std::vector<bool> onStack(n, false), cyclic(n, false);
+        int counter = 0;
+        struct Visit {
+            int v;
+            std::size_t next;
+        };
+        auto enter = [&](int v, std::vector<Visit>& visits) {
+            order[v] = low[v] = counter++;
+            stack.push_back(v);
+            onStack[v] = true;
+            visits.push_back({v, 0});
+        };
+        for (int start = 0; start < n; ++start) {
+            if (order[start] >= 0) continue;
+            std::vector<Visit> visits;
+            enter(start, visits);
+            while (!visits.empty()) {
+                const int v = visits.back().v;
+                if (visits.back().next < nested[v].size()) {
+                    const int w = nested[v][visits.back().next++];
+                    if (w == v) cyclic[v] = true;
+                    if (order[w] < 0)
+                        enter(w, visits);
+                    else if (onStack[w])
+                        low[v] = std::min(low[v], order[w]);
+                    continue;
+                }
+                if (low[v] == order[v]) {
+                    std::vector<int> component;
+                    int w;
+                    do {
+                        w = stack.back();
+                        stack.pop_back();
+                        onStack[w] = false;
+                        component.push_back(w);
+                    } while (w != v);
+                    if (component.size() > 1)
+                        for (int member : component)
+                            cyclic[member] = true;
+                }
+                visits.pop_back();
+                if (!visits.empty()) low[visits.back().v] = std::min(low[visits.back().v], low[v]);
             }
-            if (loops) selfNesting.push_back(name);
         }
-        for (const auto& name : selfNesting) {
-            error("armature " + quoted(name) +
+        for (int v = 0; v < n; ++v) {
+            if (!cyclic[v]) continue;
+            error("armature " + quoted(names[v]) +
                   " contains itself as a nested display; the armature is refused");
-            armatures.removeData(name);
-            _refused.insert(name);
+            armatures.removeData(names[v]);
+            _refused.insert(names[v]);
         }
     }
 
