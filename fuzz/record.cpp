@@ -118,17 +118,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.fromObject(payloadOf(value));
     // Saved and loaded again, a game is the same after at most one more load (the first may migrate
     // a legacy record).
-    Value saved = game.toObject();
-    for (int pass = 0; pass < 2; ++pass) {
-        expectRoundTrip(saved, "saved game");
+    const Value saved = game.toObject();
+    expectRoundTrip(saved, "saved game");
+    auto saveAndLoad = [](const Value& record) {
         currentGame::gamestate::GameState loaded;
-        loaded.fromObject(readBack(RecordText::write(saved), "saved game"));
-        Value again = loaded.toObject();
-        if (pass == 1 && !(again == saved))
-            fuzzing::fail("a saved game loaded again is not the one saved:\n" + RecordText::write(saved) +
-                          "\n" + RecordText::write(again));
-        saved = std::move(again);
-    }
+        loaded.fromObject(readBack(RecordText::write(record), "saved game"));
+        return loaded.toObject();
+    };
+    const Value once = saveAndLoad(saved);
+    if (const Value twice = saveAndLoad(once); !(twice == once))
+        fuzzing::fail("a saved game loaded again is not the one saved:\n" + RecordText::write(once) + "\n" +
+                      RecordText::write(twice));
 
     for (const auto& [scenario, members] : game.scenariosIdleInfo)
         for (const auto& [member, text] : members)
