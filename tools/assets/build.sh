@@ -15,7 +15,7 @@ if [ -n "$need" ]; then
     $SUDO apt-get install -y --no-install-recommends $need
 fi
 PY=/usr/bin/python3
-for step in gen_font gen_ui gen_sounds gen_tiles gen_skeletons; do
+for step in gen_font gen_ui gen_sounds gen_tiles gen_maps gen_skeletons; do
     if [ -f "$step.py" ]; then
         echo "== $step"
         $PY "$step.py"

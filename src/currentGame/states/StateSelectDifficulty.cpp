@@ -1,6 +1,5 @@
 #include "currentGame/states/StateSelectDifficulty.h"
 
-#include "currentGame/events/MainEventDispatcher.h"
 #include "currentGame/factions/FactionsManager.h"
 #include "currentGame/gamestate/GameState.h"
 #include "currentGame/scenarios/Scenario.h"
@@ -22,11 +21,6 @@ namespace {
 
 std::shared_ptr<GameState> record() {
     return zentho::gamestate::GameStateManager::get_instance().get_gameStateAs<GameState>();
-}
-
-void sendStep(const char* step) {
-    tutorial::TutorialStepEvent event(step);
-    events::MainEventDispatcher::get_instance().dispatchEvent(event);
 }
 
 } // namespace
@@ -53,7 +47,7 @@ void StateSelectDifficulty::init(std::shared_ptr<platform::DisplayObjectContaine
     if (auto game = record(); game && game->onGoingTutorial) manager.reset();
     if (auto game = record(); game && game->get_firstPlay())
         tutorial::TutorialManager::get_instance().start();
-    sendStep(tutorial::TutorialStepEvent::STEP_INTRO);
+    tutorial::TutorialStepEvent::send(tutorial::TutorialStepEvent::STEP_INTRO);
 }
 
 void StateSelectDifficulty::onChoose(platform::Event& event) {
@@ -86,7 +80,7 @@ void StateSelectDifficulty::selectDifficulty(DifficultyMode mode) {
                                                                    settings::name(mode));
     zentho::gamestate::GameStateManager::get_instance().save();
     factions.initAllStrategicInfos();
-    sendStep(tutorial::TutorialStepEvent::STEP_CHOSE_DIFFICULTY);
+    tutorial::TutorialStepEvent::send(tutorial::TutorialStepEvent::STEP_CHOSE_DIFFICULTY);
     // Straight into the field: the fade rule of set_exitForm is for dialogs over a screen.
     _exitForm = NEXT_AND_DESTROY;
 }

@@ -32,48 +32,54 @@ tsl::ordered_map<std::string, TutorialStepRow> stepTable() {
                                   std::move(invalidates), std::move(ignore), std::move(highlights)};
     };
     add(E::STEP_INTRO,
-        "Welcome to Velquist, commander! Choose how hard the road shall be. Easy or Normal is best for a "
-        "first campaign.",
+        "Welcome to Velquist, commander! First choose how hard the road ahead will be: Easy or Normal is "
+        "best for a first campaign.",
         true, {E::STEP_CHOSE_DIFFICULTY}, {}, {}, {});
     add(E::STEP_CHOSE_DIFFICULTY, "", false, {E::STEP_LOAD_TUTORIAL_MAP}, {}, {}, {});
     add(E::STEP_LOAD_TUTORIAL_MAP,
-        "This is the map of the land. The blue castle is yours: tap it to see what it offers.", true,
+        "This is the map of the realm. The blue castle is yours: tap it to see what you can do there.", true,
         {E::STEP_OPEN_CASTLE_POPUP, E::STEP_ATTACK_P2}, {}, {E::STEP_READY_TO_ATTACK_P2}, {C::FIRST_CASTLE});
-    add(E::STEP_OPEN_CASTLE_POPUP, "Tap the castle again, or the pickaxe, to manage your domain.", true,
-        {E::STEP_OPEN_CASTLE, E::STEP_ATTACK_P2}, {}, {}, {C::FIRST_CASTLE, C::INFRASTRUCTURE_DETAIL_BUTTON});
-    add(E::STEP_OPEN_CASTLE, "Gold comes from buildings, and buildings must be upgraded. Upgrade the mine.",
-        true, {E::STEP_BUY_GOLD_MINE, E::STEP_CLOSE_TABS}, {E::STEP_LOAD_TUTORIAL_MAP}, {}, {C::ROCK_MINE});
-    add(E::STEP_BUY_GOLD_MINE, "Well done: your income is steady now. Time to raise an army.", true,
+    add(E::STEP_OPEN_CASTLE_POPUP, "Tap the castle once more, or the pickaxe button, to manage your domain.",
+        true, {E::STEP_OPEN_CASTLE, E::STEP_ATTACK_P2}, {}, {},
+        {C::FIRST_CASTLE, C::INFRASTRUCTURE_DETAIL_BUTTON});
+    add(E::STEP_OPEN_CASTLE,
+        "Gold comes from your buildings, and they earn more once upgraded. Upgrade the mine.", true,
+        {E::STEP_BUY_GOLD_MINE, E::STEP_CLOSE_TABS}, {E::STEP_LOAD_TUTORIAL_MAP}, {}, {C::ROCK_MINE});
+    add(E::STEP_BUY_GOLD_MINE, "Well done! Your gold now flows steadily. Time to raise an army.", true,
         {E::STEP_FACTORY_TAB, E::STEP_CLOSE_TABS}, {E::STEP_OPEN_CASTLE},
         {E::STEP_ARMY_TAB, E::STEP_TRAIN_TAB}, {C::FACTORY_TAB});
-    add(E::STEP_FACTORY_TAB, "Each building unlocks other units. Upgrade the town to unlock peasants.", true,
-        {E::STEP_UNLOCK_PEASANT, E::STEP_CLOSE_TABS}, {E::STEP_BUY_GOLD_MINE}, {}, {C::TOWN});
-    add(E::STEP_UNLOCK_PEASANT, "Splendid! Peasants can be trained now.", true,
+    add(E::STEP_FACTORY_TAB, "Each building unlocks different units. Upgrade the town to unlock peasants.",
+        true, {E::STEP_UNLOCK_PEASANT, E::STEP_CLOSE_TABS}, {E::STEP_BUY_GOLD_MINE}, {}, {C::TOWN});
+    add(E::STEP_UNLOCK_PEASANT, "Splendid! Your town can train peasants now.", true,
         {E::STEP_TRAIN_TAB, E::STEP_CLOSE_TABS}, {E::STEP_FACTORY_TAB},
         {E::STEP_ARMY_TAB, E::STEP_FACTORY_TAB}, {C::TRAIN_TAB});
     add(E::STEP_TRAIN_TAB, "Tap the peasant to train one. Up to five more can wait in the queue.", true,
         {E::STEP_TRAIN_PEASANT, E::STEP_CLOSE_TABS}, {E::STEP_UNLOCK_PEASANT}, {}, {C::BUILD_PEASANT});
-    add(E::STEP_TRAIN_PEASANT, "Training takes time: advanced units take longer than cheap basic ones.", true,
+    add(E::STEP_TRAIN_PEASANT,
+        "Training takes time: cheap basic units are soon ready, advanced ones take longer.", true,
         {E::STEP_TRAINED_PEASANT, E::STEP_CLOSE_TABS}, {E::STEP_TRAIN_TAB}, {}, {});
-    add(E::STEP_TRAINED_PEASANT, "Your first unit is ready. Have a look at your army.", true,
+    add(E::STEP_TRAINED_PEASANT, "Your first unit is ready! Have a look at your army.", true,
         {E::STEP_ARMY_TAB, E::STEP_CLOSE_TABS}, {E::STEP_TRAIN_PEASANT},
         {E::STEP_FACTORY_TAB, E::STEP_TRAIN_TAB}, {C::ARMY_TAB});
-    add(E::STEP_ARMY_TAB, "These units are ready for combat, and some of my best soldiers march with them.",
-        true, {E::STEP_CLOSE_TABS}, {E::STEP_TRAINED_PEASANT}, {}, {C::CLOSE_TABS});
-    add(E::STEP_CLOSE_TABS, "Tap an enemy castle to learn how organised its army is and what it holds.", true,
-        {E::STEP_READY_TO_ATTACK_P2}, {E::STEP_ARMY_TAB}, {E::STEP_LOAD_TUTORIAL_MAP}, {C::SECOND_CASTLE});
+    add(E::STEP_ARMY_TAB,
+        "These are the units ready for combat. Some of my best soldiers will march with them.", true,
+        {E::STEP_CLOSE_TABS}, {E::STEP_TRAINED_PEASANT}, {}, {C::CLOSE_TABS});
+    add(E::STEP_CLOSE_TABS, "Tap an enemy castle to see how organised its army is and which units it holds.",
+        true, {E::STEP_READY_TO_ATTACK_P2}, {E::STEP_ARMY_TAB}, {E::STEP_LOAD_TUTORIAL_MAP},
+        {C::SECOND_CASTLE});
     add(E::STEP_READY_TO_ATTACK_P2,
-        "You may attack at any time, but an organised army fights with a bonus. Attack when you are ready.",
+        "You may attack whenever you like, but a fully organised army fights with a bonus. Attack when you "
+        "are ready.",
         true, {E::STEP_ATTACK_P2}, {E::STEP_CLOSE_TABS}, {}, {C::SECOND_CASTLE, C::ATTACK_DETAIL_BUTTON});
     add(E::STEP_ATTACK_P2, "", false, {E::STEP_P2_BATTLE_LOADED}, {E::STEP_READY_TO_ATTACK_P2}, {}, {});
     add(E::STEP_P2_BATTLE_LOADED,
-        "Units attack in turns until one side falls. The shuffle button rearranges yours.", true,
+        "Units strike in turns until one side is defeated. The shuffle button rearranges yours.", true,
         {E::STEP_P2_READY_TO_BATTLE, E::STEP_START_P2_BATTLE}, {E::STEP_ATTACK_P2}, {}, {C::SHUFFLE});
-    add(E::STEP_P2_READY_TO_BATTLE, "Good. The battle can begin.", true, {E::STEP_START_P2_BATTLE},
-        {E::STEP_P2_BATTLE_LOADED}, {}, {C::PLAY});
-    add(E::STEP_START_P2_BATTLE, "When a battle looks lost, the retreat button saves some of your units.",
-        true, {E::STEP_P2_BATTLE_ENDED}, {E::STEP_P2_READY_TO_BATTLE}, {}, {});
-    add(E::STEP_P2_BATTLE_ENDED, "A fine victory! I trust you as a general now.", true,
+    add(E::STEP_P2_READY_TO_BATTLE, "Good, your army is ready. Start the battle!", true,
+        {E::STEP_START_P2_BATTLE}, {E::STEP_P2_BATTLE_LOADED}, {}, {C::PLAY});
+    add(E::STEP_START_P2_BATTLE, "If a battle looks lost, the retreat button saves some of your units.", true,
+        {E::STEP_P2_BATTLE_ENDED}, {E::STEP_P2_READY_TO_BATTLE}, {}, {});
+    add(E::STEP_P2_BATTLE_ENDED, "A fine victory! You have earned my trust as a general.", true,
         {E::STEP_LOAD_TUTORIAL_MAP_WITH_P2}, {E::STEP_START_P2_BATTLE}, {}, {C::CLOSE_BATTLE});
     add(E::STEP_LOAD_TUTORIAL_MAP_WITH_P2, "Remember: upgrade, recruit, conquer. Good luck, commander!", true,
         {E::STEP_END}, {E::STEP_P2_BATTLE_ENDED}, {}, {});
@@ -125,7 +131,10 @@ void TutorialManager::start() {
     _started = true;
     markTutorialInRecord(true);
     settings::StaticSettings::AI_CAN_ATTACK = false;
+    // A view still fading out from the last run leaves at once, so only one overlay is ever there.
     _fade.cancel();
+    if (auto fading = _fadingView.lock()) fading->removeFromParent();
+    _fadingView.reset();
     if (_view) _view->removeFromParent();
     _view = std::make_shared<TutorialView>();
     if (auto parent = _parent.lock()) parent->addChild(_view);
@@ -146,6 +155,7 @@ void TutorialManager::stop() {
     _suspendedState.reset();
     if (auto view = _view) {
         std::weak_ptr<TutorialView> weakView = view;
+        _fadingView = weakView;
         _fade = platform::Tweener::instance().to(view, 1.0, {{"alpha", 0}},
                                                  platform::TweenOptions().then([weakView] {
                                                      if (auto v = weakView.lock()) v->removeFromParent();
@@ -178,7 +188,7 @@ void TutorialManager::onUnlock(platform::Event& event) {
     if (_view) _view->hideHands();
 }
 
-void TutorialManager::loadNextStep(const std::string& step) {
+void TutorialManager::loadNextStep(std::string step) {
     _suspendedState.reset();
     _currentStep = step;
     if (auto it = _steps.find(step); it != _steps.end()) {

@@ -70,7 +70,8 @@ public:
     void start();
     void stop();
     void onUnlock(platform::Event& event);
-    void loadNextStep(const std::string& step);
+    // Takes its own copy: entering the last step clears the current one.
+    void loadNextStep(std::string step);
     void updateView(const TutorialStepRow& row);
     void registerCoordinate(TutorialCoordinate coordinate, platform::Point point);
 
@@ -87,6 +88,7 @@ private:
     bool _started = false;
     std::map<TutorialCoordinate, platform::Point> _spotCoordinates;
     std::shared_ptr<TutorialView> _view;
+    std::weak_ptr<TutorialView> _fadingView; // kept by its container until the fade ends
     std::weak_ptr<platform::DisplayObjectContainer> _parent;
     platform::Subscription _unlock;
     platform::TweenHandle _fade;

@@ -8,6 +8,14 @@
 namespace currentGame::tutorial {
 
 // A screen's report of what the player did, sent on the event bus for the tutorial.
+// Who sends which step:
+//   the difficulty screen: STEP_INTRO when it is built, STEP_CHOSE_DIFFICULTY once the choice is saved;
+//   the campaign map screen on "MAIN": STEP_LOAD_TUTORIAL_MAP at each show while P2 is not the
+//   player's, else STEP_LOAD_TUTORIAL_MAP_WITH_P2 and STEP_END 3 s later; STEP_MAIN_GATEWAY_OPENED
+//   when built with a player's gateway to "MAIN"; STEP_OPEN_CASTLE on the own-castle action;
+//   STEP_ATTACK_P2 when a battle for P2 starts, before the battle replaces the bus;
+//   the map tooltip while the tutorial runs: STEP_OPEN_CASTLE_POPUP on P1, STEP_READY_TO_ATTACK_P2 on P2.
+// The other steps have no sender.
 class TutorialStepEvent : public platform::Event {
 public:
     static constexpr const char* EVENT_UNLOCK = "TutorialStepEvent::EVENT_UNLOCK";
@@ -40,6 +48,8 @@ public:
     static constexpr const char* STEP_END = "TutorialStepEvent::STEP_END";
 
     explicit TutorialStepEvent(std::string step) : Event(EVENT_UNLOCK), _step(std::move(step)) {}
+    // Sends the step on the current bus.
+    static void send(const std::string& step);
     std::unique_ptr<platform::Event> clone() const override {
         return std::make_unique<TutorialStepEvent>(*this);
     }

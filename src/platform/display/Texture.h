@@ -24,6 +24,11 @@ public:
     // Grows every time the pixels change, so an uploaded copy knows it is stale.
     std::uint64_t version() const { return _version; }
     void replacePixels(std::vector<std::uint8_t> rgba);
+    // The pixels to change in place, keeping their size; counts as a change of the picture.
+    std::vector<std::uint8_t>& editPixels() {
+        ++_version;
+        return _rgba;
+    }
     // Never reused by another source in this run, so an uploaded copy can be matched to its source.
     std::uint64_t serial() const { return _serial; }
     // Expires when the source is freed; the renderer drops its uploaded copy then.

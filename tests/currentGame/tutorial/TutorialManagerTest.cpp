@@ -1,71 +1,21 @@
-#include "currentGame/tutorial/TutorialManager.h"
+#include "TutorialFixture.h"
 
-#include "../../support/TempDir.h"
-#include "currentGame/events/MainEventDispatcher.h"
-#include "currentGame/gamestate/GameState.h"
-#include "currentGame/settings/StaticSettings.h"
-#include "currentGame/tutorial/TutorialStepEvent.h"
-#include "currentGame/tutorial/TutorialView.h"
-#include "platform/UserDataDir.h"
-#include "platform/tween/Tweener.h"
-#include "zentho/facades/AnalyticsFacade.h"
-#include "zentho/gamestate/GameStateManager.h"
-
-#include <gtest/gtest.h>
+#include <algorithm>
 
 using namespace currentGame;
-using tutorial::TutorialManager;
 using tutorial::TutorialStepEvent;
 using E = TutorialStepEvent;
 
 namespace {
 
-class TutorialManagerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        platform::UserDataDir::setOverride(dir.path());
-        zentho::gamestate::GameStateManager::resetInstance();
-        zentho::gamestate::GameStateManager::get_instance().init(std::make_shared<gamestate::GameState>());
-        auto& analytics = zentho::facades::AnalyticsFacade::get_instance();
-        analytics.init("test", "test");
-        analytics.setClient([this](const std::string& page) {
-            const std::string prefix = "/player/tutorial/tutorial/TutorialStepEvent::";
-            if (page.rfind(prefix, 0) == 0) reported.push_back(page.substr(prefix.size()));
-        });
-        TutorialManager::get_instance().init(root);
-    }
-    void TearDown() override {
-        TutorialManager::reset();
-        events::MainEventDispatcher::reset();
-        platform::Tweener::reset();
-        settings::StaticSettings::reset();
-        zentho::facades::AnalyticsFacade::reset();
-        zentho::gamestate::GameStateManager::resetInstance();
-        platform::UserDataDir::clearOverride();
-    }
-    void send(const std::string& step) {
-        TutorialStepEvent event(step);
-        events::MainEventDispatcher::get_instance().dispatchEvent(event);
-    }
-    bool storedOnGoing() {
-        gamestate::GameState copy;
-        copy.fromObject(*zentho::gamestate::GameStateManager::get_instance().store().load());
-        return copy.onGoingTutorial;
-    }
-    TutorialManager& tutorial() { return TutorialManager::get_instance(); }
-    std::string current() { return tutorial().get_currentStep().value_or("none"); }
-
-    testsupport::TempDir dir;
-    std::shared_ptr<platform::Sprite> root = std::make_shared<platform::Sprite>();
-    std::vector<std::string> reported;
-};
+using TutorialManagerTest = testsupport::TutorialFixture;
 
 TEST_F(TutorialManagerTest, StartMarksTheSavedGameStopsComputerAttacksAndEntersTheIntro) {
     EXPECT_TRUE(settings::StaticSettings::AI_CAN_ATTACK);
     send(E::STEP_CHOSE_DIFFICULTY); // nobody listens before the start
     tutorial().start();
     EXPECT_TRUE(tutorial().get_started());
-    EXPECT_TRUE(storedOnGoing());
+    EXPECT_EQ(storedOnGoing(), true);
     EXPECT_FALSE(settings::StaticSettings::AI_CAN_ATTACK);
     ASSERT_TRUE(tutorial().get_view());
     EXPECT_EQ(tutorial().get_view()->parent(), root.get());
@@ -105,7 +55,7 @@ TEST_F(TutorialManagerTest, TheLastStepEndsTheRunAndTheBusResetDropsTheListener)
     send(E::STEP_END);
     EXPECT_EQ(reported.back(), "STEP_END");
     EXPECT_FALSE(tutorial().get_started());
-    EXPECT_FALSE(storedOnGoing());
+    EXPECT_EQ(storedOnGoing(), false);
     EXPECT_EQ(view->parent(), root.get()) << "the view fades out first";
     platform::Tweener::instance().advanceTime(1.1);
     EXPECT_EQ(view->parent(), nullptr);
@@ -114,6 +64,84 @@ TEST_F(TutorialManagerTest, TheLastStepEndsTheRunAndTheBusResetDropsTheListener)
     events::MainEventDispatcher::reset();
     send(E::STEP_CHOSE_DIFFICULTY);
     EXPECT_EQ(current(), E::STEP_INTRO);
+}
+
+TEST_F(TutorialManagerTest, StopAnnouncesTheEndFadesTheViewOverOneSecondAndLeavesAttacksOff) {
+    int finished = 0;
+    bool savedBeforeAnnounced = false;
+    platform::Subscriptions listening;
+    listening += events::MainEventDispatcher::get_instance().addEventListener(
+        tutorial::TutorialManager::EVENT_FINISHED, [&](platform::Event&) {
+            ++finished;
+            savedBeforeAnnounced = storedOnGoing() == false;
+        });
+    tutorial().start();
+    tutorial().loadNextStep(E::STEP_LOAD_TUTORIAL_MAP_WITH_P2);
+    auto view = tutorial().get_view();
+    send(E::STEP_END);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(savedBeforeAnnounced);
+    EXPECT_EQ(current(), "none");
+    EXPECT_FALSE(tutorial().get_view());
+    EXPECT_FALSE(settings::StaticSettings::AI_CAN_ATTACK) << "only the map screen switches attacks on";
+
+    advance(0.5);
+    EXPECT_GT(view->alpha(), 0.0);
+    EXPECT_LT(view->alpha(), 1.0);
+    EXPECT_EQ(view->parent(), root.get());
+    advance(0.6);
+    EXPECT_EQ(view->parent(), nullptr);
+    EXPECT_EQ(root->numChildren(), 0);
+
+    // The run is over: steps are no longer heard, and nothing further is saved or reported.
+    const auto reportsAtEnd = reported.size();
+    send(E::STEP_INTRO);
+    send(E::STEP_END);
+    EXPECT_EQ(reported.size(), reportsAtEnd);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(storedOnGoing(), false);
+}
+
+TEST_F(TutorialManagerTest, ANewRunDuringTheFadeReplacesTheFadingView) {
+    tutorial().start();
+    tutorial().loadNextStep(E::STEP_END);
+    advance(0.5);
+    tutorial().start();
+    ASSERT_EQ(root->numChildren(), 1);
+    EXPECT_EQ(root->getChildAt(0), tutorial().get_view());
+    advance(2);
+    EXPECT_EQ(root->numChildren(), 1) << "the old fade must not take the new view away";
+    EXPECT_DOUBLE_EQ(tutorial().get_view()->alpha(), 1.0);
+    EXPECT_EQ(storedOnGoing(), true);
+}
+
+// Entering the last step inside a step dispatch unregisters the tutorial mid-dispatch: the bus
+// must go on with the listeners of its snapshot, each called once, in registration order.
+TEST_F(TutorialManagerTest, StoppingInsideTheStepDispatchLeavesTheOtherListenersTheirCall) {
+    auto& bus = events::MainEventDispatcher::get_instance();
+    std::vector<std::string> heard;
+    auto log = [&heard](const char* who) {
+        return [&heard, who](platform::Event& e) {
+            const auto* step = dynamic_cast<TutorialStepEvent*>(&e);
+            heard.push_back(std::string(who) + (step ? " " + step->get_step() : ""));
+        };
+    };
+    platform::Subscriptions listening;
+    listening += bus.addEventListener(E::EVENT_UNLOCK, log("before"));
+    tutorial().start();
+    tutorial().loadNextStep(E::STEP_LOAD_TUTORIAL_MAP_WITH_P2);
+    listening += bus.addEventListener(E::EVENT_UNLOCK, log("after"));
+    listening += bus.addEventListener(tutorial::TutorialManager::EVENT_FINISHED, log("finished"));
+
+    send(E::STEP_END);
+    EXPECT_EQ(heard, (std::vector<std::string>{"before TutorialStepEvent::STEP_END", "finished",
+                                               "after TutorialStepEvent::STEP_END"}));
+
+    heard.clear();
+    send(E::STEP_END);
+    EXPECT_EQ(heard, (std::vector<std::string>{"before TutorialStepEvent::STEP_END",
+                                               "after TutorialStepEvent::STEP_END"}));
+    EXPECT_EQ(std::count(reported.begin(), reported.end(), "STEP_END"), 1);
 }
 
 } // namespace
