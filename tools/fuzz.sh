@@ -2,26 +2,29 @@
 # Builds the fuzz preset (installing Debian's clang when it is missing) and runs libFuzzer targets
 # on their corpora, a few at a time under `nice`. See docs/fuzzing.md.
 #
-#   tools/fuzz.sh [--seconds N] [--jobs J] [--build-only] [TARGET...]
+#   tools/fuzz.sh [--seconds N] [--jobs J] [--seed S] [--build-only] [TARGET...]
 #
 # TARGET is a file name under fuzz/ without ".cpp" (all of them by default). Each target runs N
 # seconds (default 20) on its working corpus (build/fuzz/corpus/TARGET, kept between runs), the
 # seeds its file names ("// Seeds:" lines, files past its "// Max length:" left out) and the
 # committed corpus fuzz/corpus/TARGET (reproducers of past findings). Findings go to
-# build/fuzz/findings/, logs to build/fuzz/logs/. Exits 1 when any target found something.
+# build/fuzz/findings/, logs to build/fuzz/logs/. A fixed --seed makes a run from the same corpora
+# repeat itself (CI). Exits 1 when any target found something.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=20
 jobs=2
 build_only=0
+seed=0
 targets=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) seconds="$2"; shift 2 ;;
     --jobs) jobs="$2"; shift 2 ;;
+    --seed) seed="$2"; shift 2 ;;
     --build-only) build_only=1; shift ;;
-    -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
     -*) echo "unknown option $1" >&2; exit 2 ;;
     *) targets+=("$1"); shift ;;
   esac
@@ -72,7 +75,7 @@ run_target() {
     done
   done
   local args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
-              -artifact_prefix="$out/findings/$name-")
+              -seed="$seed" -artifact_prefix="$out/findings/$name-")
   [ -n "$max_len" ] && args+=(-max_len="$max_len")
   local dict
   dict=$(header "$name" Dictionary | head -n1)

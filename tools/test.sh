@@ -13,5 +13,5 @@ for preset in release sanitize; do
 done
 seconds=${TARNOVEL_FUZZ_SECONDS:-20}
 if [ "$seconds" -gt 0 ]; then
-  tools/fuzz.sh --seconds "$seconds" --jobs 3
+  tools/fuzz.sh --seconds "$seconds" --jobs 3 --seed 1
 fi
