@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs, on Debian, only the packages the build and the tests need that are missing.
+# Installs, on Debian, only the packages the build and the tests need that are missing; with
+# --fuzz also Debian's clang 16 and its runtime (libFuzzer, the sanitizers) for the fuzz preset.
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
@@ -7,6 +8,9 @@ packages=(
   libpugixml-dev nlohmann-json3-dev zlib1g-dev libboost-dev libcurl4-openssl-dev libtsl-ordered-map-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+if [ "${1:-}" = --fuzz ]; then
+  packages+=(clang-16 libclang-rt-16-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

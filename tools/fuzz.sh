@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the fuzz preset (installing Debian's clang when it is missing) and runs libFuzzer targets
+# Builds the fuzz preset (tools/deps.sh --fuzz installs Debian's clang) and runs libFuzzer targets
 # on their corpora, a few at a time under `nice`. See docs/fuzzing.md.
 #
 #   tools/fuzz.sh [--seconds N] [--jobs J] [--seed S] [--build-only] [TARGET...]
@@ -30,19 +30,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-# Debian's clang 16 and its runtime (libFuzzer, the sanitizers); nothing else.
-missing=()
-for p in clang-16 libclang-rt-16-dev; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-
+tools/deps.sh --fuzz
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 [ "$build_only" -eq 1 ] && exit 0
