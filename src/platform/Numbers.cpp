@@ -104,6 +104,17 @@ std::string formatDouble(double value) {
     return std::string(buffer, ptr);
 }
 
+std::string formatNumber(double value) {
+    if (value == 0) return "0";
+    if (!std::isfinite(value)) return formatDouble(value);
+    const double magnitude = std::fabs(value);
+    const auto format =
+        magnitude >= 1e21 || magnitude < 1e-6 ? std::chars_format::scientific : std::chars_format::fixed;
+    char buffer[400];
+    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof(buffer), value, format);
+    return std::string(buffer, ptr);
+}
+
 long long toIntOr(double value, long long fallback) {
     if (!std::isfinite(value)) return fallback;
     if (value >= 9.2e18 || value <= -9.2e18) return fallback;

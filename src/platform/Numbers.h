@@ -17,6 +17,9 @@ std::optional<long long> parseInt(std::string_view text);
 double parseLeadingDouble(std::string_view text);
 // Shortest text that reads back to the same double ("NaN", "Infinity", "-Infinity" for the others).
 std::string formatDouble(double value);
+// A number as the game's texts show it: a whole value without a fraction or exponent ("2", "100000000"),
+// -0 as "0", other values in the shortest decimal form that reads back ("0.66", "1e-7").
+std::string formatNumber(double value);
 
 // Converts to an integer only when the value is finite and in range; otherwise `fallback`.
 long long toIntOr(double value, long long fallback);

@@ -1,3 +1,4 @@
+#include "../support/TempDir.h"
 #include "platform/Application.h"
 #include "platform/CrashReporter.h"
 #include "platform/Trace.h"
@@ -14,8 +15,10 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -23,13 +26,6 @@ using namespace platform;
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path freshDir(const std::string& name) {
-    const auto dir = fs::temp_directory_path() / ("tarnovel-test-" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
 
 std::uint32_t pixelAt(SDL_Surface* s, int x, int y) { // 0xRRGGBB
     const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
@@ -58,7 +54,8 @@ Application::Config headless() {
 // marker, and the screenshot shows both at their logical places.
 TEST(HeadlessRun, WritesAScreenshotOfTheStage) {
     Tweener::reset();
-    const auto dir = freshDir("shot");
+    testsupport::TempDir temp;
+    const auto dir = temp.path();
     Application app(headless());
     ASSERT_TRUE(app.ok()) << app.error();
     app.stage().setColor(0x000040);
@@ -94,12 +91,12 @@ TEST(HeadlessRun, WritesAScreenshotOfTheStage) {
     EXPECT_EQ(pixelAt(shot, 20, 420), 0x000040u);  // and left its start
     EXPECT_EQ(pixelAt(shot, 700, 50), 0x000040u);  // stage colour
     SDL_FreeSurface(shot);
-    fs::remove_all(dir);
     Tweener::reset();
 }
 
 TEST(HeadlessRun, AnErrorEscapingAFrameIsReportedAndTheGameGoesOn) {
-    const auto dir = freshDir("crash");
+    testsupport::TempDir temp;
+    const auto dir = temp.path();
     Application app(headless());
     ASSERT_TRUE(app.ok()) << app.error();
     CrashReporter::Settings settings;
@@ -126,7 +123,6 @@ TEST(HeadlessRun, AnErrorEscapingAFrameIsReportedAndTheGameGoesOn) {
     EXPECT_NE(text.str().find("\"frame\": 2"), std::string::npos);
     EXPECT_NE(text.str().find("\"os\""), std::string::npos);
     EXPECT_FALSE(traces.contains("Cannot post")); // no endpoint: nothing is posted
-    fs::remove_all(dir);
 }
 
 TEST(HeadlessRun, AFailingTweenCallbackDoesNotCostTheGameItsFrame) {
@@ -165,7 +161,9 @@ TEST(HeadlessRun, ClosingTheWindowDeactivatesFirstThenQuits) {
 }
 
 // Window input as SDL delivers it: mouse in window pixels mapped through the view port onto the
-// stage, keys on the stage, focus and size changes as life-cycle events (each once).
+// stage, keys (as key codes) on the stage and on the window's events, focus and size changes as
+// life-cycle events (each once). A key without a code (an apostrophe is SDL's 39, the right
+// arrow's code) is not passed on.
 TEST(HeadlessRun, WindowInputReachesTheStageThroughTheViewPort) {
     WindowEvents::reset();
     Application app(headless());
@@ -188,6 +186,11 @@ TEST(HeadlessRun, WindowInputReachesTheStageThroughTheViewPort) {
         heard.push_back("key " + std::to_string(static_cast<KeyboardEvent&>(e).keyCode()));
     });
     Subscriptions subs;
+    for (const char* type : {WindowEvents::KEY_DOWN, WindowEvents::KEY_UP})
+        subs += WindowEvents::dispatcher().addEventListener(type, [&heard, type](Event& e) {
+            heard.push_back(std::string(type) + " " +
+                            std::to_string(static_cast<KeyboardEvent&>(e).keyCode()));
+        });
     for (const char* type : {WindowEvents::ACTIVATE, WindowEvents::DEACTIVATE})
         subs += WindowEvents::dispatcher().addEventListener(
             type, [&heard, type](Event&) { heard.push_back(type); });
@@ -209,6 +212,11 @@ TEST(HeadlessRun, WindowInputReachesTheStageThroughTheViewPort) {
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_a;
     push(key);
+    key.key.keysym.sym = SDLK_QUOTE;
+    push(key);
+    key.type = SDL_KEYUP;
+    key.key.keysym.sym = SDLK_LEFT;
+    push(key);
     SDL_Event window{};
     window.type = SDL_WINDOWEVENT;
     for (auto id : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
@@ -217,9 +225,8 @@ TEST(HeadlessRun, WindowInputReachesTheStageThroughTheViewPort) {
         push(window);
     }
     app.runFrame();
-    EXPECT_EQ(heard,
-              (std::vector<std::string>{"touch 0 266,400", "touch 2 266,400", "key " + std::to_string(SDLK_a),
-                                        "deactivate", "activate", "resize 800x480"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"touch 0 266,400", "touch 2 266,400", "key 65", "keyDown 65",
+                                               "keyUp 37", "deactivate", "activate", "resize 800x480"}));
     WindowEvents::reset();
 }
 
@@ -238,7 +245,8 @@ TEST(HeadlessRun, StopConditionNeverMetGivesItsOwnExitCode) {
 }
 
 TEST(CrashReporter, PostsOnlyWhenAnEndpointIsSet) {
-    const auto dir = freshDir("post");
+    testsupport::TempDir temp;
+    const auto dir = temp.path();
     CrashReporter::Settings settings;
     settings.folder = dir;
     settings.endpoint = "http://user:secret@127.0.0.1:9/crash?key=k3y"; // nothing listens there
@@ -249,12 +257,12 @@ TEST(CrashReporter, PostsOnlyWhenAnEndpointIsSet) {
     // The address's credentials, path and query may hold a key: they stay out of the log.
     EXPECT_FALSE(traces.contains("secret"));
     EXPECT_FALSE(traces.contains("k3y"));
-    fs::remove_all(dir);
 }
 
 // The error's text may quote bytes that are not UTF-8: the report is still written, as valid JSON.
 TEST(CrashReporter, ReportsAnErrorWhoseTextIsNotUtf8) {
-    const auto dir = freshDir("utf8");
+    testsupport::TempDir temp;
+    const auto dir = temp.path();
     CrashReporter::Settings settings;
     settings.folder = dir;
     CrashReporter reporter(settings);
@@ -266,12 +274,12 @@ TEST(CrashReporter, ReportsAnErrorWhoseTextIsNotUtf8) {
     const auto report = nlohmann::json::parse(in, nullptr, false);
     ASSERT_FALSE(report.is_discarded());
     EXPECT_EQ(report["message"].get<std::string>().rfind("cannot open caf", 0), 0u);
-    fs::remove_all(dir);
 }
 
 // An error raised every frame must not write a file (or post) every frame.
 TEST(CrashReporter, WritesARepeatedErrorOnceAndAtMostAFixedNumberOfReports) {
-    const auto dir = freshDir("repeats");
+    testsupport::TempDir temp;
+    const auto dir = temp.path();
     CrashReporter::Settings settings;
     settings.folder = dir;
     CrashReporter reporter(settings);
@@ -286,13 +294,19 @@ TEST(CrashReporter, WritesARepeatedErrorOnceAndAtMostAFixedNumberOfReports) {
     EXPECT_EQ(reporter.reportCount(), CrashReporter::kMaxReports);
     const auto files = std::distance(fs::directory_iterator(dir), fs::directory_iterator{});
     EXPECT_EQ(files, CrashReporter::kMaxReports);
-    fs::remove_all(dir);
 }
 
 TEST(CrashReporterDeathTest, AFatalSignalWritesAReportBeforeTheProcessEnds) {
-    // The child runs this test again from the start, so the folder has a fixed name.
+    // The child runs this test again from the start: it finds the folder in the environment.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto dir = freshDir("signal");
+    constexpr const char* kFolderVariable = "TARNOVEL_TEST_SIGNAL_FOLDER";
+    std::optional<testsupport::TempDir> temp;
+    const char* inherited = std::getenv(kFolderVariable);
+    if (!inherited) {
+        temp.emplace();
+        setenv(kFolderVariable, temp->path().c_str(), 1);
+    }
+    const fs::path dir = inherited ? fs::path(inherited) : temp->path();
     CrashReporter::Settings settings;
     settings.folder = dir;
     settings.version = "1.0.10";
@@ -313,5 +327,5 @@ TEST(CrashReporterDeathTest, AFatalSignalWritesAReportBeforeTheProcessEnds) {
     EXPECT_NE(text.str().find("\"signal\": " + std::to_string(SIGFPE)), std::string::npos) << text.str();
     EXPECT_NE(text.str().find("\"frame\": 77"), std::string::npos) << text.str();
     EXPECT_NE(text.str().find("\"runId\": \"Tarnovel-"), std::string::npos);
-    fs::remove_all(dir);
+    unsetenv(kFolderVariable);
 }

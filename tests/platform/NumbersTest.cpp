@@ -1,14 +1,16 @@
 #include "platform/Numbers.h"
+#include "../support/DecimalCommaLocale.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cmath>
+#include <string>
 
 using namespace platform;
 
-TEST(Numbers, ParsesAndPrintsWithoutLocale) {
-    std::setlocale(LC_ALL, "de_DE.UTF-8"); // a decimal-comma locale, where installed, changes nothing
+namespace {
+void checkReadingAndPrinting() {
     struct Case {
         const char* text;
         double value;
@@ -29,7 +31,19 @@ TEST(Numbers, ParsesAndPrintsWithoutLocale) {
     EXPECT_EQ(formatDouble(NAN), "NaN");
     EXPECT_EQ(formatDouble(-INFINITY), "-Infinity");
     EXPECT_EQ(*parseDouble(formatDouble(1.0 / 3.0)), 1.0 / 3.0);
-    std::setlocale(LC_ALL, "C");
+}
+
+using NumbersInADecimalCommaLocale = testsupport::DecimalCommaLocale;
+} // namespace
+
+TEST(Numbers, ParsesAndPrintsWithoutLocale) {
+    checkReadingAndPrinting();
+}
+
+// The user's locale never changes what a file means.
+TEST_F(NumbersInADecimalCommaLocale, ParsesAndPrintsAsInTheCLocale) {
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",") << installed();
+    checkReadingAndPrinting();
 }
 
 TEST(Numbers, IntegersAndSafeConversion) {
@@ -52,4 +66,15 @@ TEST(Numbers, LeadingRealOfACell) {
         EXPECT_DOUBLE_EQ(parseLeadingDouble(c.text), c.value) << c.text;
     for (const char* none : {"", "px", ".", "-", "e5"})
         EXPECT_TRUE(std::isnan(parseLeadingDouble(none))) << none;
+}
+
+TEST(Numbers, NumbersAsTextsShowThem) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    for (const auto& c : {Case{2.0, "2"}, Case{-0.0, "0"}, Case{0.0, "0"}, Case{-5, "-5"}, Case{0.66, "0.66"},
+                          Case{100000000, "100000000"}, Case{100001, "100001"}, Case{-0.34, "-0.34"},
+                          Case{1e-7, "1e-07"}, Case{1e21, "1e+21"}, Case{NAN, "NaN"}})
+        EXPECT_EQ(formatNumber(c.value), c.text) << c.text;
 }

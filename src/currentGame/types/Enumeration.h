@@ -68,6 +68,15 @@ template <class E> constexpr std::array<E, EnumNames<E>::names.size()> enumValue
     enum class Enum { __VA_ARGS__ };                                                                         \
     TARNOVEL_ENUM_NAMES(Enum, __VA_ARGS__)
 
+// The same for an enumeration of another package; used at global scope.
+#define TARNOVEL_ENUM_IN(Namespace, Enum, ...)                                                               \
+    namespace Namespace {                                                                                    \
+    enum class Enum { __VA_ARGS__ };                                                                         \
+    }                                                                                                        \
+    namespace currentGame::types {                                                                           \
+    TARNOVEL_ENUM_NAMES(Namespace::Enum, __VA_ARGS__)                                                        \
+    }
+
 namespace currentGame::types::detail {
 constexpr std::size_t countNames(std::string_view all) {
     std::size_t n = 1;

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "currentGame/map/HexaCoordinate.h"
+#include "currentGame/mapElements/obstacles/ObstacleType.h"
+#include "currentGame/mapElements/terrains/TerrainType.h"
+#include "platform/display/Geometry.h"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace currentGame::mapElements::units {
+class Unit;
+}
+namespace currentGame::mapElements::buildings {
+class Building;
+}
+namespace currentGame::mapElements::terrains {
+class UpperTerrain;
+}
+
+namespace graph {
+
+class Corner;
+class Edge;
+
+// One cell of the battle map. The map owns its cells; every link here (neighbours, occupant,
+// building, search parent) is a plain non-owning pointer into that map's battle.
+class alignas(64) Center {
+public:
+    using TerrainType = currentGame::mapElements::terrains::TerrainType;
+    using ObstacleType = currentGame::mapElements::obstacles::ObstacleType;
+
+    // The fields a path search reads for every link come first, so that they share cache lines.
+    std::vector<Center*> neighbors;
+    // Search values of the last search that met the cell; never cleared between searches.
+    double g = 0;
+    double f = 0;
+    Center* parent = nullptr;
+    // The path search's own bookkeeping: which search last met the cell and what it knows of it.
+    struct SearchMark {
+        std::uint64_t search = 0;
+        double cost = 0;     // of entering the cell
+        double estimate = 0; // distance estimate
+        std::uint32_t order = 0; // when it was last put in the open list
+        std::uint8_t lists = 0;  // open, closed
+    } searchMark;
+    // Flags of a generated world that nothing on a battle map sets.
+    bool water = false;
+    bool ocean = false;
+    bool coast = false;
+    bool border = false;
+    std::optional<TerrainType> terrainType;
+    std::optional<ObstacleType> obstacleType;
+    currentGame::mapElements::units::Unit* content = nullptr;
+
+    int index = 0;         // row × map width + column
+    platform::Point point; // centre in map pixels
+    currentGame::map::HexaCoordinate coordinate;
+    // The background and foreground halves drawn over a forest, hill or mountain; empty on plain cells.
+    std::vector<currentGame::mapElements::terrains::UpperTerrain*> upperTerrain;
+    std::optional<std::string> deployZone;
+    currentGame::mapElements::buildings::Building* building = nullptr;
+    std::vector<Edge*> borders;
+    std::vector<Corner*> corners;
+    double moisture = std::numeric_limits<double>::quiet_NaN(); // unset, like the flags
+    double elevation = std::numeric_limits<double>::quiet_NaN();
+
+    bool walkable() const { return !water && !ocean; }
+    // "[x, y] " and the terrain's name.
+    std::string toString() const;
+};
+
+} // namespace graph
