@@ -279,13 +279,11 @@ void GpuRenderer::drawQuads(const TextureSource* source, const Vertex* vertices,
             drawTriangles(source, quad, 4, kQuadIndices, 6);
             continue;
         }
-        const std::size_t base = _vertices.size(), first = _indices.size();
-        _vertices.resize(base + 4);
-        std::copy(quad, quad + 4, _vertices.begin() + static_cast<std::ptrdiff_t>(base));
-        _indices.resize(first + 6);
-        int* index = _indices.data() + first;
-        for (int k = 0; k < 6; ++k)
-            index[k] = static_cast<int>(base) + kQuadIndices[k];
+        // Appended, not resized and then overwritten: no clearing of the new room first.
+        const int base = static_cast<int>(_vertices.size());
+        _vertices.insert(_vertices.end(), quad, quad + 4);
+        for (const int k : kQuadIndices)
+            _indices.push_back(base + k);
     }
 }
 
