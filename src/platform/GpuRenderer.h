@@ -6,7 +6,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -59,15 +58,18 @@ private:
     };
     static Extent extentOf(const Vertex* vertices, int count) {
         Extent e{vertices[0].x, vertices[0].x, vertices[0].y, vertices[0].y, true};
+        // x - x is exactly 0 for every finite x and NaN for infinity and NaN: one test at the end
+        // instead of a branch for each number.
+        float zero = 0;
         for (int i = 0; i < count; ++i) {
             const Vertex& v = vertices[i];
-            e.finite = e.finite && std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.u) &&
-                       std::isfinite(v.v);
+            zero += (v.x - v.x) + (v.y - v.y) + (v.u - v.u) + (v.v - v.v);
             e.minX = std::min(e.minX, v.x);
             e.maxX = std::max(e.maxX, v.x);
             e.minY = std::min(e.minY, v.y);
             e.maxY = std::max(e.maxY, v.y);
         }
+        e.finite = zero == 0;
         return e;
     }
     // Whether geometry of that extent reaches too far past the drawn area to go out as it is, or
