@@ -1,3 +1,4 @@
+#include "../../support/RecordingTarget.h"
 #include "platform/Trace.h"
 #include "platform/display/DisplayChanges.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -17,14 +18,7 @@ using namespace platform;
 
 namespace {
 
-struct RecordingTarget : RenderTarget {
-    std::vector<Vertex> vertices;
-    std::vector<const TextureSource*> sources;
-    void drawTriangles(const TextureSource* s, const Vertex* v, int n, const int*, int) override {
-        sources.push_back(s);
-        vertices.insert(vertices.end(), v, v + n);
-    }
-};
+using testsupport::RecordingTarget;
 
 void expectPoint(const Point& p, double x, double y) {
     EXPECT_NEAR(p.x, x, 1e-9);

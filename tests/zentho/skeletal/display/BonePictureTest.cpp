@@ -1,4 +1,5 @@
 #include "zentho/skeletal/display/BonePicture.h"
+#include "../../../support/RecordingTarget.h"
 #include "platform/display/Quad.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,7 @@ using zentho::skeletal::display::BonePicture;
 
 namespace {
 
-struct RecordingTarget : RenderTarget {
-    std::vector<Vertex> vertices;
-    std::vector<const TextureSource*> sources;
-    void drawTriangles(const TextureSource* s, const Vertex* v, int n, const int*, int) override {
-        sources.push_back(s);
-        vertices.insert(vertices.end(), v, v + n);
-    }
-};
+using testsupport::RecordingTarget;
 
 bool sameBytes(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Vertex)) == 0;
