@@ -17,7 +17,8 @@ namespace {
 using testsupport::RecordingTarget;
 
 bool sameBytes(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Vertex)) == 0;
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Vertex)) == 0);
 }
 
 // A picture placed off its pivot, trimmed out of a larger frame, under a rotated, faded and tinted
