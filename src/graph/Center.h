@@ -47,7 +47,7 @@ public:
         double cost = 0;         // of entering the cell
         double estimate = 0;     // distance estimate
         std::uint32_t entry = 0; // its latest entry in the open list
-        std::uint8_t lists = 0;  // open, closed, not walkable
+        std::uint16_t lists = 0; // open, closed, not walkable (not a char type, which may alias anything)
     } searchMark;
 
     std::optional<TerrainType> terrainType;

@@ -40,8 +40,10 @@ struct CostTable {
     }
 
     static std::size_t indexOf(const Center& to) {
-        const std::size_t o = to.obstacleType ? static_cast<std::size_t>(*to.obstacleType) : OBSTACLES - 1;
-        const std::size_t t = to.terrainType ? static_cast<std::size_t>(*to.terrainType) : TERRAINS - 1;
+        const auto o =
+            static_cast<std::size_t>(to.obstacleType.value_or(static_cast<ObstacleType>(OBSTACLES - 1)));
+        const auto t =
+            static_cast<std::size_t>(to.terrainType.value_or(static_cast<TerrainType>(TERRAINS - 1)));
         return o * TERRAINS + t;
     }
 
