@@ -39,7 +39,7 @@ void UnitsConfig::processRows(zentho::csvparser::csv::StringReader& reader, cons
             Unit probe(row);
             calculateRating(row);
         } catch (const CellError& e) {
-            platform::trace(whereIs(id) + ": " + e.what() + ", unit \"" + id + "\" skipped");
+            platform::trace("ERROR: " + whereIs(id) + ": " + e.what() + ", unit \"" + id + "\" skipped");
             bad.push_back(id);
         }
     }

@@ -2,8 +2,12 @@
 #include "../UnitTableFixture.h"
 #include "currentGame/mapElements/units/UnitFactory.h"
 #include "platform/Trace.h"
+#include "platform/tilemap/TileMap.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
 
 using currentGame::config::UnitsConfig;
 using tarnovel_test::UnitSpec;
@@ -94,6 +98,79 @@ TEST_F(UnitsConfigTest, BadRowIsTracedAndDropped) {
     EXPECT_NE(table().getUnitRatingFor("ALSO_OK"), nullptr);
     EXPECT_TRUE(traces.contains("row 3"));
     EXPECT_TRUE(traces.contains("PAPER"));
+}
+
+namespace {
+// The table with one cell of its last row replaced (its cells hold no commas).
+std::string withCell(const std::string& table, const std::string& column, const std::string& value) {
+    auto split = [](const std::string& line) {
+        std::vector<std::string> cells;
+        std::stringstream in(line);
+        for (std::string cell; std::getline(in, cell, ',');)
+            cells.push_back(cell);
+        if (!line.empty() && line.back() == ',') cells.emplace_back();
+        return cells;
+    };
+    const auto header = split(table.substr(0, table.find("\r\n")));
+    const std::size_t lastStart = table.rfind("\r\n") + 2;
+    auto cells = split(table.substr(lastStart));
+    const auto at = std::find(header.begin(), header.end(), column) - header.begin();
+    cells[static_cast<std::size_t>(at)] = "\"" + value + "\"";
+    std::string out = table.substr(0, lastStart);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        out += (i ? "," : "") + cells[i];
+    return out;
+}
+} // namespace
+
+// A cell no unit can be built from skips its row with an error naming the row and the value.
+TEST_F(UnitsConfigTest, BadCellsSkipTheirRowWithAnError) {
+    struct Case {
+        const char* column;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"UNIT_TYPE", "AIR"},          {"CATEGORY", "infantry"},      {"ROLE", "WIZARD"},
+        {"ATK_TYPE", "LASER"},         {"ARMOR_TYPE", "PAPER"},       {"ABILITIES", "Fly"},
+        {"ABILITIES", "CaptureCity;"}, {"ABILITIES", " CaptureCity"},
+    };
+    for (const auto& c : cases) {
+        UnitsConfig::reset();
+        const std::string csv =
+            withCell(unitTable({{.id = "OK", .soft = 1}, {.id = "BAD"}}), c.column, c.value);
+        platform::TraceCapture traces;
+        table().loadData(csv);
+        EXPECT_EQ(table().getConfigForUnitId("BAD"), nullptr) << c.column << " " << c.value;
+        EXPECT_NE(table().getConfigForUnitId("OK"), nullptr);
+        ASSERT_EQ(traces.lines().size() > 0, true);
+        bool reported = false;
+        for (const auto& line : traces.lines())
+            reported =
+                reported || (line.rfind("ERROR: ", 0) == 0 && line.find("row 3") != std::string::npos &&
+                             line.find(std::string("\"") + c.value + "\"") != std::string::npos);
+        EXPECT_TRUE(reported) << c.column << " " << c.value;
+    }
+}
+
+TEST_F(UnitsConfigTest, UnknownKindsAreReportedOnce) {
+    table().loadData(unitTable({{.id = "A", .soft = 1}}));
+    auto& factory = currentGame::mapElements::units::UnitFactory::get_instance();
+    platform::TraceCapture traces;
+    EXPECT_EQ(factory.createUnitById("NOPE"), nullptr);
+    EXPECT_EQ(factory.getPrototypeFor("NOPE"), nullptr);
+    EXPECT_EQ(factory.getPrototypeFor("NOPE"), nullptr);
+    EXPECT_EQ(traces.lines(), (std::vector<std::string>{"ERROR: no unit \"NOPE\" in the unit table",
+                                                        "ERROR: no unit \"NOPE\" in the unit table"}));
+    // A map object: the kind by its name, the owner by its type, its name when it has one.
+    platform::tilemap::MapObject object;
+    object.name = "A";
+    object.type = "cpu1";
+    object.properties["objectiveName"] = "Guard";
+    auto placed = factory.createUnit(object);
+    EXPECT_EQ(placed->get_owner(), "cpu1");
+    EXPECT_EQ(placed->objectiveName, "Guard");
+    EXPECT_EQ(factory.createUnit("A", "cpu1", std::nullopt)->objectiveName->rfind("A-", 0), 0u);
+    EXPECT_EQ(factory.createUnit("NOPE", "cpu1", std::nullopt), nullptr);
 }
 
 TEST_F(UnitsConfigTest, PrototypesAreMadeOnce) {

@@ -114,7 +114,8 @@ TEST_F(FactionsTest, ScenarioStartHandsOutProvincesAndRestoresEveryMember) {
 TEST_F(FactionsTest, MembersDeployInTheirZones) {
     human->strategicInfo->reset();
     human->strategicInfo->assignProvince("P1", false);
-    mapElements::buildings::Building castle;
+    mapElements::buildings::Building castle(mapElements::buildings::attributes::BuildingType::CITY,
+                                            std::nullopt, std::nullopt);
     castle.objectiveName = "Castle-2";
     human->tacticalInfo->addBuilding(&castle);
     for (auto [zone, allowed] :

@@ -10,7 +10,7 @@
 #include "currentGame/mapElements/units/Unit.h"
 #include "currentGame/mapElements/units/UnitFactory.h"
 #include "currentGame/tacticBattle/TacticBattleFacts.h"
-#include "currentGame/tacticBattle/objectives/IObjective.h"
+#include "currentGame/tacticBattle/objectives/Objective.h"
 #include "platform/Trace.h"
 
 #include <cmath>
@@ -39,13 +39,15 @@ protected:
         tacticBattle::TacticBattleFacts::install(nullptr);
         CampaignFixture::TearDown();
     }
-    std::unique_ptr<Unit> unit(const std::string& kind) {
+    std::shared_ptr<Unit> unit(const std::string& kind) {
         return mapElements::units::UnitFactory::get_instance().createUnitById(kind);
     }
     factions::TacticalInfo& battle() { return *human->tacticalInfo; }
 };
 
-struct Objective : tacticBattle::objectives::IObjective {
+struct Objective : tacticBattle::objectives::Objective {
+    Objective()
+        : tacticBattle::objectives::Objective(0, tacticBattle::objectives::ObjectiveType::DESTROY, 0) {}
     bool failed = false, completed = false;
     bool isFailed() const override { return failed; }
     bool isCompleted() const override { return completed; }
@@ -90,9 +92,10 @@ TEST_F(TacticalInfoTest, DeployingAndWithdrawingMoveUnitsAndPoints) {
 }
 
 TEST_F(TacticalInfoTest, ObjectivesDecideFailureAndCompletion) {
-    Objective a, b;
-    battle().addObjective(&a);
-    battle().addObjective(&b);
+    auto ownedA = std::make_unique<Objective>(), ownedB = std::make_unique<Objective>();
+    Objective &a = *ownedA, &b = *ownedB;
+    battle().addObjective(std::move(ownedA));
+    battle().addObjective(std::move(ownedB));
     EXPECT_EQ(a.owner, "human");
     a.completed = b.completed = true;
     EXPECT_TRUE(battle().hasCompletedAllObjectives());
@@ -102,10 +105,11 @@ TEST_F(TacticalInfoTest, ObjectivesDecideFailureAndCompletion) {
 }
 
 TEST_F(TacticalInfoTest, BattleEfficiencyAddsBuildingsLossesAndKills) {
-    mapElements::buildings::Building castle;
+    mapElements::buildings::Building castle(mapElements::buildings::attributes::BuildingType::CITY,
+                                            std::nullopt, std::nullopt);
     battle().addBuilding(&castle);
     battle().addBuilding(&castle);
-    std::vector<std::unique_ptr<Unit>> units;
+    std::vector<std::shared_ptr<Unit>> units;
     for (int i = 0; i < 3; ++i) {
         units.push_back(unit("SOLDIER"));
         battle().deployUnit(units.back().get());
@@ -158,7 +162,8 @@ TEST_F(TacticalInfoTest, MissionStatusAsksTheBattleBeingPlayed) {
     } facts;
     facts.members = {human, cpuB};
     tacticBattle::TacticBattleFacts::install(&facts);
-    mapElements::buildings::Building castle;
+    mapElements::buildings::Building castle(mapElements::buildings::attributes::BuildingType::CITY,
+                                            std::nullopt, std::nullopt);
     battle().addBuilding(&castle); // 1 of 2 buildings against cpuB's none: 0.5 ahead, a draw
     EXPECT_EQ(TacticalInfoUtils::getBattleEfficiencies().size(), 2u);
     EXPECT_EQ(TacticalInfoUtils::getMissionStatus("human", std::nullopt), MissionStatus::DRAW);

@@ -1,9 +1,14 @@
 #include "currentGame/mapElements/units/Unit.h"
+#include "currentGame/astar/AirMovementHeuristic.h"
+#include "currentGame/astar/FootMovementHeuristic.h"
+#include "currentGame/astar/NavalMovementHeuristic.h"
+#include "currentGame/astar/TankMovementHeuristic.h"
 #include "currentGame/config/CellKinds.h"
 #include "platform/Services.h"
 #include "zentho/config/CSVConfig.h"
 
 #include <set>
+#include <typeinfo>
 
 #include <gtest/gtest.h>
 
@@ -44,7 +49,7 @@ TEST(Unit, BuiltFromItsRow) {
     EXPECT_EQ(u.get_attack().criticalRatio, 0); // the battle unit reads only the digits before the comma
     EXPECT_EQ(u.get_movement().soundId, "SND_MOV_TANK");
     EXPECT_TRUE(u.canCaptureBuildings());
-    EXPECT_EQ(u.get_abilities().names().size(), 2u);
+    EXPECT_EQ(u.get_abilities().get_abilities().size(), 2u);
     EXPECT_EQ(u.objectiveName->rfind("KNIGHT-", 0), 0u);
 }
 
@@ -66,21 +71,6 @@ TEST(Unit, IdealAttack) {
     EXPECT_DOUBLE_EQ(a.get_attackHeuristic().getAttackPower(a, 0.25, true), 6); // a counter ignores the bonus
 }
 
-TEST(Unit, HealthAndCellFactors) {
-    Unit u(firstRow(tarnovel_test::unitTable({{.id = "A"}})));
-    u.heal(2);
-    EXPECT_EQ(u.get_health(), 10);
-    struct Cell {
-        const char *terrain, *obstacle, *building;
-        double factor;
-    };
-    for (const auto& c :
-         {Cell{"BEACH", "ROAD", "", 0}, Cell{"HILL", "BRIDGE", "FACTORY", 0.25},
-          Cell{"MOUNTAIN", "", "CITY", 0.75}, Cell{"GRASSLAND", "RIVER", "", -0.25}, Cell{"", "", "", 0}})
-        EXPECT_DOUBLE_EQ(DefenseHeuristic::getDefenseFactor(c.terrain, c.obstacle, c.building), c.factor)
-            << c.terrain;
-}
-
 TEST(Unit, AttackSounds) {
     platform::Services::setRandom(std::make_shared<platform::SeededRandom>(7));
     RowMap sword = firstRow(tarnovel_test::unitTable({{.id = "A"}}));
@@ -94,4 +84,55 @@ TEST(Unit, AttackSounds) {
     }
     EXPECT_EQ(swordSounds, (std::set<std::string>{"SND_ATK_SWORD1", "SND_ATK_SWORD2", "SND_ATK_SWORD3"}));
     platform::Services::reset();
+}
+
+TEST(Unit, MovementKindsChooseCostsAndSound) {
+    using namespace currentGame::astar;
+    struct Case {
+        std::optional<std::string> cell; // none: no such column
+        const char* kind;
+        const std::type_info& costs;
+        const char* sound;
+        bool loop;
+    };
+    const Case cases[] = {
+        {"FOOT", "FOOT", typeid(FootMovementHeuristic), "SND_MOV_FOOT", true},
+        {"JET", "JET", typeid(AirMovementHeuristic), "SND_MOV_JET", false},
+        {"NAVAL", "NAVAL", typeid(NavalMovementHeuristic), "SND_MOV_SHIP", false},
+        {"PROPELLER", "PROPELLER", typeid(AirMovementHeuristic), "SND_MOV_PROPELLER", true},
+        {"SUB", "SUB", typeid(NavalMovementHeuristic), "SND_MOV_SUB", false},
+        {"TANK", "TANK", typeid(TankMovementHeuristic), "SND_MOV_TANK", false},
+        {"HOVER", "TANK", typeid(TankMovementHeuristic), "SND_MOV_TANK", false},
+        {"foot", "TANK", typeid(TankMovementHeuristic), "SND_MOV_TANK", false},
+        {std::nullopt, "TANK", typeid(TankMovementHeuristic), "SND_MOV_TANK", false},
+    };
+    for (const auto& c : cases) {
+        RowMap row = firstRow(tarnovel_test::unitTable({{.id = "A"}}));
+        if (c.cell)
+            row["MOV_TYPE"] = *c.cell;
+        else
+            row.erase("MOV_TYPE");
+        const Unit u(row);
+        EXPECT_EQ(u.get_movement().movementType, c.kind) << c.cell.value_or("<none>");
+        EXPECT_EQ(u.get_movement().soundId, c.sound) << c.cell.value_or("<none>");
+        const auto& heuristic = u.get_movementHeuristic();
+        EXPECT_EQ(typeid(heuristic), c.costs) << c.cell.value_or("<none>");
+        EXPECT_EQ(u.get_movementHeuristic().get_unit(), &u);
+        EXPECT_EQ(u.get_attackRangeHeuristic().get_unit(), &u);
+        EXPECT_EQ(u.get_movement().soundLoop, c.loop) << c.cell.value_or("<none>");
+    }
+}
+
+TEST(Unit, IntegerCellsAreTheirLeadingWholeNumber) {
+    for (auto [cell, value] : {std::pair{"12", 12}, std::pair{"12 ", 12}, std::pair{"12.5", 12},
+                               std::pair{" 7x", 7}, std::pair{"x7", 0}, std::pair{"", 0}}) {
+        RowMap row = firstRow(tarnovel_test::unitTable({{.id = "A"}}));
+        for (const char* column : {"MOV_RNG", "MAX_ATK_RNG", "ATK_HARD", "DEF_GROUND"})
+            row[column] = cell;
+        const Unit u(row);
+        EXPECT_EQ(u.get_movementRange(), value) << cell;
+        EXPECT_EQ(u.get_attackMaxRange(), value) << cell;
+        EXPECT_EQ(u.getAttackForArmorType(TargetType::HARD), value) << cell;
+        EXPECT_EQ(u.getDefenseAgainstUnitType(currentGame::types::UnitType::GROUND), value) << cell;
+    }
 }

@@ -13,15 +13,6 @@
 namespace currentGame::factions {
 
 namespace {
-// Skins and releases belong to the battle's display; units without them need neither.
-template <class U> void skin(U& unit, const FactionMember& member, bool faceLeft) {
-    if constexpr (requires { unit.skin(member.color, member.avatar, faceLeft); })
-        unit.skin(member.color, member.avatar, faceLeft);
-}
-template <class U> void release(U& unit) {
-    if constexpr (requires { unit.destroy(); }) unit.destroy();
-}
-
 template <class T> bool removeOne(std::vector<T*>& list, T* item) {
     auto it = std::find(list.begin(), list.end(), item);
     if (it == list.end()) return false;
@@ -42,7 +33,7 @@ TacticalInfo::~TacticalInfo() = default;
 
 void TacticalInfo::addUnit(Unit* unit) {
     if (!unit) return;
-    if (_parent) skin(*unit, *_parent, faceLeft);
+    if (_parent) unit->skin(_parent->color, _parent->avatar, faceLeft);
     _units.push_back(unit);
 }
 
@@ -77,7 +68,7 @@ void TacticalInfo::withdrawUnit(Unit* unit) {
 void TacticalInfo::destroyUnit(Unit* unit, bool keepObject) {
     if (!unit || !removeOne(_units, unit)) return;
     _lostUnits.push_back(unit);
-    if (!keepObject) release(*unit);
+    if (!keepObject) unit->destroy();
 }
 
 void TacticalInfo::addBuilding(Building* building) {
@@ -89,10 +80,10 @@ void TacticalInfo::removeBuilding(Building* building) {
     removeOne(_buildings, building);
 }
 
-void TacticalInfo::addObjective(IObjective* objective) {
+void TacticalInfo::addObjective(std::unique_ptr<IObjective> objective) {
     if (!objective) return;
     objective->owner = _parent ? _parent->id : std::string();
-    _objectives.push_back(objective);
+    _objectives.push_back(std::move(objective));
 }
 
 bool TacticalInfo::get_canDeployUnits() const {
@@ -103,13 +94,12 @@ bool TacticalInfo::get_canDeployUnits() const {
 }
 
 bool TacticalInfo::hasFailedAnyObjective() const {
-    return std::any_of(_objectives.begin(), _objectives.end(),
-                       [](const IObjective* o) { return o->isFailed(); });
+    return std::any_of(_objectives.begin(), _objectives.end(), [](const auto& o) { return o->isFailed(); });
 }
 
 bool TacticalInfo::hasCompletedAllObjectives() const {
     return std::all_of(_objectives.begin(), _objectives.end(),
-                       [](const IObjective* o) { return o->isCompleted() && !o->isFailed(); });
+                       [](const auto& o) { return o->isCompleted() && !o->isFailed(); });
 }
 
 double TacticalInfo::getBattleEfficiency(int buildingsInBattle) const {

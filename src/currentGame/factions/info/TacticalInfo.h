@@ -44,12 +44,15 @@ public:
     void awardKill(Unit* enemy) { _destroyedUnits.push_back(enemy); }
     void addBuilding(Building* building);
     void removeBuilding(Building* building);
-    void addObjective(IObjective* objective);
+    // Takes the objective, pursued by this member from now on.
+    void addObjective(std::unique_ptr<IObjective> objective);
 
     const std::vector<Unit*>& get_units() const { return _units; }
+    // The list itself: the map loader orders it once the map's units have joined.
+    std::vector<Unit*>& get_units() { return _units; }
     int get_unitsLeft() const { return static_cast<int>(_units.size()); }
     const std::vector<Building*>& get_buildings() const { return _buildings; }
-    const std::vector<IObjective*>& get_objectives() const { return _objectives; }
+    const std::vector<std::unique_ptr<IObjective>>& get_objectives() const { return _objectives; }
     const std::vector<Unit*>& get_lostUnits() const { return _lostUnits; }
     const std::vector<Unit*>& get_destroyedUnits() const { return _destroyedUnits; }
     const std::vector<Unit*>& get_deployedUnits() const { return _deployedUnits; }
@@ -71,7 +74,7 @@ public:
 private:
     std::vector<Unit*> _units;
     FactionMember* _parent;
-    std::vector<IObjective*> _objectives;
+    std::vector<std::unique_ptr<IObjective>> _objectives;
     std::vector<Unit*> _lostUnits;
     std::vector<Unit*> _destroyedUnits;
     std::vector<Unit*> _deployedUnits;

@@ -1,6 +1,12 @@
 #include "currentGame/mapElements/units/Unit.h"
 
 #include "currentGame/config/CellKinds.h"
+#include "currentGame/events/MainEventDispatcher.h"
+#include "currentGame/factions/FactionsManager.h"
+#include "currentGame/mapElements/units/events/UnitEvent.h"
+#include "currentGame/tacticBattle/objectives/IObjective.h"
+#include "currentGame/ui/events/SfxEvent.h"
+#include "graph/Center.h"
 #include "platform/Services.h"
 
 #include <algorithm>
@@ -14,21 +20,133 @@ namespace {
 int drawObjectiveNumber() {
     return 1 + std::min(999, static_cast<int>(std::floor(platform::Services::random().next() * 1000)));
 }
+
+bool inRange(const std::optional<Unit::Cells>& range, const graph::Center* cell) {
+    return range && std::find(range->begin(), range->end(), cell) != range->end();
+}
 } // namespace
 
 Unit::Unit(const zentho::config::RowMap& row)
     : id(cells::text(row, "ID")), unitName(cells::text(row, "NAME")),
       unitType(cells::enumeration<types::UnitType>(row, "UNIT_TYPE")),
       unitCategory(cells::enumeration<types::UnitCategory>(row, "CATEGORY")),
-      unitRole(cells::enumeration<types::UnitRole>(row, "ROLE")), _movement(row), _attack(row), _defense(row),
-      _armatureName(cells::text(row, "ARMATURE")), _abilities(row), _attackHeuristic(*this),
-      _defenseHeuristic(*this) {
+      unitRole(cells::enumeration<types::UnitRole>(row, "ROLE")), _movement(row, *this), _attack(row, *this),
+      _defense(row), _animation(row, *this), _attackHeuristic(*this), _defenseHeuristic(*this),
+      _abilities(row, *this) {
     depthPriority = 1;
     objectiveName = id + "-" + std::to_string(drawObjectiveNumber()); // a number from 1 to 1000
 }
 
+Unit::~Unit() = default;
+
+void Unit::startTurn() {
+    _turnInfo.active = true;
+    _turnInfo.hasMoved = false;
+    _turnInfo.hasAttacked = false;
+    _animation.startTurn();
+    _abilities.unitHasStartedTurn();
+    canWithdraw = false;
+}
+
+void Unit::endTurn() {
+    if (isDead()) return;
+    _animation.endTurn();
+    _abilities.unitHasEndedTurn();
+    _turnInfo.active = false;
+}
+
+void Unit::startMovement(Cells cells) {
+    _turnInfo.movementRange = std::move(cells);
+    _turnInfo.hasMoved = false;
+}
+
+bool Unit::canMoveTo(const graph::Center* cell) const {
+    return cell && !cell->content && canBeMoved() && inRange(_turnInfo.movementRange, cell);
+}
+
+void Unit::endMovement(graph::Center* cell) {
+    _turnInfo.hasMoved = true;
+    set_positionNode(cell);
+    _turnInfo.movementRange.reset();
+    _abilities.unitHasMoved();
+    _animation.endMovement();
+}
+
+void Unit::startAttack(Cells cells) {
+    if (_turnInfo.hasAttacked) return;
+    _animation.startAttack();
+    _turnInfo.attackRange = std::move(cells);
+}
+
+bool Unit::isEnemy(const Unit& other) const {
+    return factions::FactionsManager::get_instance().areEnemies(owner.value_or(""), other.owner.value_or(""));
+}
+
+std::vector<Unit*> Unit::getPossibleTargets() const {
+    std::vector<Unit*> targets;
+    if (!_turnInfo.attackRange) return targets;
+    for (const graph::Center* cell : *_turnInfo.attackRange)
+        if (cell && cell->content && !cell->content->isDead() && isEnemy(*cell->content))
+            targets.push_back(cell->content);
+    return targets;
+}
+
+bool Unit::canAttack() const {
+    return _turnInfo.attackRange && !_turnInfo.hasAttacked && hasPossibleTargets();
+}
+
+bool Unit::centerIsOnAttackRange(const graph::Center* cell) const {
+    return inRange(_turnInfo.attackRange, cell);
+}
+
+bool Unit::canAttackCenter(const graph::Center* cell) const {
+    return canAttack() && cell && cell->content && centerIsOnAttackRange(cell) && isEnemy(*cell->content);
+}
+
+void Unit::endAttack(Unit* target) {
+    _turnInfo.target = target;
+    _turnInfo.hasAttacked = true;
+    _abilities.unitHasAttacked();
+}
+
+void Unit::attackCurrentTarget() {
+    if (_turnInfo.target) attack(*_turnInfo.target);
+}
+
+void Unit::attack(Unit& target, bool isCounter) {
+    _animation.attack();
+    const double power = _attackHeuristic.getAttackPower(target, _turnInfo.closeAttackBonus, isCounter);
+    target.damage(*this, power, isCounter);
+    events::UnitAttackEvent attacked(this, &target);
+    dispatchEvent(attacked);
+}
+
+void Unit::damage(Unit& attacker, double amount, bool isCounter) {
+    const double defence = _defenseHeuristic.getDefensePower(attacker);
+    if (amount > defence) {
+        const double before = std::ceil(_health);
+        _health -= amount - defence;
+        // Counted before the health is raised back to 0, so it may exceed what was left.
+        const double lost = before - std::ceil(_health);
+        _health = std::max(0.0, _health);
+        ui::events::SfxEvent shown(ui::events::SfxEvent::EVENT_DAMAGE_TAKEN, positionNode,
+                                   lost > 0 ? -lost : 0);
+        currentGame::events::MainEventDispatcher::get_instance().dispatchEvent(shown);
+        _animation.updateHealthPanel(_health);
+        if (_health <= 0) {
+            _health = 0;
+            _animation.die(); // a dying unit does not counter
+            return;
+        }
+    }
+    if (isCounter) return;
+    const auto targets = getPossibleTargets();
+    if (std::find(targets.begin(), targets.end(), &attacker) != targets.end()) attack(attacker, true);
+}
+
 void Unit::heal(double points) {
     _health = std::min(_health + points, MAX_HEALTH);
+    _animation.updateHealthPanel(_health);
 }
 
 double Unit::simulateIdealAttack(const Unit& target, double attackBonus, double defenseBonus) const {
@@ -40,34 +158,38 @@ double Unit::simulateDamage(const Unit& attacker, double amount, double defenseB
     return std::max(amount - _defenseHeuristic.getDefensePower(attacker) * (1 + defenseBonus), 0.0);
 }
 
-namespace combat::attack {
-double AttackHeuristic::getAttackPower(const Unit& target, double bonus, bool isCounter) const {
-    const double b = isCounter ? 0 : bonus;
-    return _unit->getAttackForArmorType(target.get_armorType()) * (b + 0.3 * _unit->get_health() / 10 + 0.7);
-}
-} // namespace combat::attack
-
-namespace combat::defense {
-double DefenseHeuristic::getDefensePower(const Unit& attacker) const {
-    return _unit->getDefenseAgainstUnitType(attacker.unitType) *
-           (0.05 * _unit->get_health() + _unit->cellDefenseFactor());
+bool Unit::canDeployIn(const graph::Center* cell) const {
+    using terrains::TerrainType;
+    if (!cell || !cell->terrainType) return cell != nullptr;
+    return *cell->terrainType != TerrainType::LIMBO && *cell->terrainType != TerrainType::SEA;
 }
 
-double DefenseHeuristic::terrainFactor(std::string_view terrain) {
-    if (terrain == "FOREST" || terrain == "HILL") return 0.25;
-    if (terrain == "MOUNTAIN") return 0.5;
-    return 0; // LIMBO, SNOW, TUNDRA, DESERT, GRASSLAND; BEACH and SEA have no entry
+void Unit::set_positionNode(graph::Center* cell) {
+    if (cell) {
+        positionNode = cell;
+        cell->content = this;
+        setPosition(cell->point.x, cell->point.y);
+        return;
+    }
+    if (!positionNode) return;
+    MapElement::set_positionNode(nullptr);
 }
 
-double DefenseHeuristic::obstacleFactor(std::string_view obstacle) {
-    if (obstacle == "RIVER" || obstacle == "BRIDGE") return -0.25;
-    return 0; // ROAD, HIGHWAY
+void Unit::set_iaObjective(std::unique_ptr<tacticBattle::objectives::IObjective> objective) {
+    if (objective) objective->owner = owner.value_or("");
+    _iaObjective = std::move(objective);
 }
 
-double DefenseHeuristic::buildingFactor(std::string_view building) {
-    if (building == "CITY" || building == "FACTORY") return 0.25;
-    return 0; // AIRPORT, NAVALBASE
+void Unit::skin(const std::string& colour, const std::string& avatar, bool faceLeft) {
+    _animation.skin(colour, avatar, faceLeft, _health);
+    armature = _animation.get_armature();
 }
-} // namespace combat::defense
+
+void Unit::destroy() {
+    _animation.destroy();
+    armature.reset();
+    set_positionNode(nullptr);
+    _iaObjective.reset();
+}
 
 } // namespace currentGame::mapElements::units

@@ -3,6 +3,7 @@
 #include "currentGame/config/CellKinds.h"
 #include "currentGame/config/UnitsConfig.h"
 #include "platform/Trace.h"
+#include "platform/tilemap/TileMap.h"
 
 namespace currentGame::mapElements::units {
 
@@ -22,15 +23,33 @@ void UnitFactory::reset() {
     slot().reset();
 }
 
-std::unique_ptr<Unit> UnitFactory::createUnitById(const std::string& id) const {
+std::shared_ptr<Unit> UnitFactory::createUnitById(const std::string& id) const {
     const auto* row = config::UnitsConfig::get_instance().getConfigForUnitId(id);
-    if (!row) return nullptr;
-    try {
-        return std::make_unique<Unit>(*row);
-    } catch (const config::CellError& e) {
-        platform::trace("Unit \"" + id + "\" cannot be built: " + e.what());
+    if (!row) {
+        platform::trace("ERROR: no unit \"" + id + "\" in the unit table");
         return nullptr;
     }
+    try {
+        return std::make_shared<Unit>(*row);
+    } catch (const config::CellError& e) {
+        platform::trace("ERROR: unit \"" + id + "\" cannot be built: " + e.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<Unit> UnitFactory::createUnit(const std::string& name, const std::string& type,
+                                              const std::optional<std::string>& objectiveName) const {
+    auto unit = createUnitById(name);
+    if (!unit) return nullptr;
+    unit->set_owner(type);
+    if (objectiveName) unit->objectiveName = objectiveName;
+    return unit;
+}
+
+std::shared_ptr<Unit> UnitFactory::createUnit(const platform::tilemap::MapObject& object) const {
+    const auto name = object.properties.find("objectiveName");
+    return createUnit(object.name, object.type,
+                      name == object.properties.end() ? std::nullopt : std::optional(name->second));
 }
 
 const Unit* UnitFactory::getPrototypeFor(const std::string& id) {

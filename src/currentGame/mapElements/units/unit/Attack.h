@@ -1,5 +1,6 @@
 #pragma once
 
+#include "currentGame/astar/AttackRangeHeuristic.h"
 #include "currentGame/types/AttackType.h"
 #include "currentGame/types/TargetType.h"
 #include "zentho/config/RowMap.h"
@@ -7,12 +8,16 @@
 #include <array>
 #include <string>
 
+namespace currentGame::mapElements::units {
+class Unit;
+}
+
 namespace currentGame::mapElements::units::unit {
 
 // A unit's weapon: its attack values per armour, its range and its sound.
 class Attack {
 public:
-    explicit Attack(const zentho::config::RowMap& row);
+    Attack(const zentho::config::RowMap& row, const Unit& unit);
 
     int valueAgainst(types::TargetType armour) const { return values[static_cast<std::size_t>(armour)]; }
     // "SND_ATK_" + the weapon + a variant: 1 to 3 at random for swords, else 1.
@@ -24,6 +29,7 @@ public:
     double criticalRatio;          // leading real of the cell, "." as decimal point
     double firstAttackProbability; // the same reading
     std::array<int, 3> values{};   // by TargetType index
+    astar::AttackRangeHeuristic rangeHeuristic;
     types::AttackType attackType;
     std::string soundBase;
 };

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "currentGame/astar/MovementHeuristic.h"
 #include "zentho/config/RowMap.h"
 
+#include <memory>
 #include <string>
+
+namespace currentGame::mapElements::units {
+class Unit;
+}
 
 namespace currentGame::mapElements::units::unit {
 
@@ -10,11 +16,14 @@ namespace currentGame::mapElements::units::unit {
 // or missing kind moves as "TANK".
 class Movement {
 public:
-    explicit Movement(const zentho::config::RowMap& row);
+    Movement(const zentho::config::RowMap& row, const Unit& unit);
+
+    const astar::MovementHeuristic& get_heuristic() const { return *heuristic; }
 
     int range;
     int fuel;
     std::string movementType; // FOOT, JET, NAVAL, PROPELLER, SUB or TANK
+    std::unique_ptr<astar::MovementHeuristic> heuristic;
     std::string soundId;
     bool soundLoop;
 };
