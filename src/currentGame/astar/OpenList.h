@@ -22,7 +22,8 @@ namespace currentGame::astar {
 // then by the order of putting; a bit per bucket tells which hold entries. A new entry mostly has
 // the largest f of its bucket and goes last, and taking the first entry is a look for the lowest
 // bit set: both without a branch on the values, whose outcome a processor could not foretell.
-// Entries from 1024 up go to a heap, taken when the buckets are empty.
+// Entries from 1024 up go to a heap, taken when the buckets are empty. No f is ever a NaN (costs
+// and estimates are never negative numbers), which both orders rely on.
 //
 // The list lives in the search's own frame over storage kept from search to search; nothing else
 // sees it, so the compiler can keep its counts in registers. Its destructor empties the buckets it
