@@ -1,14 +1,17 @@
-// Time of one GameStateManager save and one load with a full game record: both scenarios, every
-// member with a full economy record inside its member-record text.
+// Time of one GameStateManager save (what the frame pays, and the durable write behind it) and one
+// load with a full game record: both scenarios, every member with a full economy record inside its
+// member-record text.
 #include "currentGame/gamestate/GameState.h"
 #include "platform/RecordText.h"
 #include "platform/UserDataDir.h"
 #include "zentho/gamestate/GameStateManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -115,10 +118,32 @@ template <class F> double millisecondsPerRun(int runs, F&& f) {
     return spent.count() / runs;
 }
 
+template <class F> double millisecondsOf(F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    return spent.count();
+}
+
+// The median is the figure for the goal: on a shared machine the worst run is mostly the scheduler's.
+struct Spread {
+    double median = 0, worst = 0;
+};
+
+template <class F> Spread spreadOf(int runs, F&& f) {
+    std::vector<double> samples;
+    for (int i = 0; i < runs; ++i)
+        samples.push_back(f());
+    std::sort(samples.begin(), samples.end());
+    return {samples[samples.size() / 2], samples.back()};
+}
+
 } // namespace
 
 int main() {
-    const auto dir = std::filesystem::temp_directory_path() / "tarnovel-bench-savegame";
+    constexpr double kFrameGoalMs = 1.5;
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("tarnovel-bench-savegame-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     platform::UserDataDir::setOverride(dir);
     registerEconomy();
@@ -134,9 +159,23 @@ int main() {
     }
     record->unlockedScenarios = {"MAIN", "FROZEN"};
     manager.save();
+    manager.waitForSaves();
 
     const int runs = 50;
-    const double save = millisecondsPerRun(runs, [&] { manager.save(); });
+    // What the frame pays: the call returns once the payload is built and handed to the writer thread.
+    const Spread idle = spreadOf(runs, [&] {
+        const double ms = millisecondsOf([&] { manager.save(); });
+        manager.waitForSaves();
+        return ms;
+    });
+    // Saves asked for while the previous one is still being written merge into the latest.
+    const Spread busy = spreadOf(runs, [&] { return millisecondsOf([&] { manager.save(); }); });
+    manager.waitForSaves();
+    // Off the frame: from the call until the record is on disk (text, file and folder sync).
+    const double durable = millisecondsPerRun(runs, [&] {
+        manager.save();
+        manager.waitForSaves();
+    });
     const double load = millisecondsPerRun(runs, [&] { manager.load(); });
     const double build = millisecondsPerRun(runs, [&] { (void)record->toObject(); });
     const auto bytes = std::filesystem::file_size(manager.store().path());
@@ -148,11 +187,15 @@ int main() {
     });
     std::printf("payload: 2 scenarios x %zu members, store file %ju bytes\n", std::size(members),
                 static_cast<std::uintmax_t>(bytes));
-    std::printf(
-        "GameStateManager.save: %.3f ms (building the payload: %.3f ms, the rest is the durable write)\n",
-        save, build);
+    std::printf("GameStateManager.save, frame cost: %.3f ms median, %.3f ms worst (goal %.1f ms: %s); "
+                "building the payload %.3f ms\n",
+                idle.median, idle.worst, kFrameGoalMs, idle.median <= kFrameGoalMs ? "met" : "MISSED", build);
+    std::printf("GameStateManager.save while a write is in flight: %.3f ms median, %.3f ms worst\n",
+                busy.median, busy.worst);
+    std::printf("durable write on the writer thread (until on disk): %.3f ms\n", durable);
     std::printf("GameStateManager.load: %.3f ms\n", load);
     std::printf("start-up read (open the store file, then init): %.3f ms\n", start);
+    zentho::gamestate::GameStateManager::resetInstance();
     std::filesystem::remove_all(dir);
     return 0;
 }

@@ -142,7 +142,7 @@ int StateInitAssets::update() {
     } else {
         platform::trace("screens/textures/ui.xml: no texture \"loadingScreen\"; the stage stays black");
     }
-    game->set_playSessions(game->get_playSessions() + 1);
+    game->countPlaySession();
     auto& analytics = zentho::facades::AnalyticsFacade::get_instance();
     analytics.set_playerName(game->get_firstPlay() ? "newPlayer" : "player");
     analytics.trackPageView("init");

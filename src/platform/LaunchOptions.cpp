@@ -4,10 +4,14 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace platform {
 
 namespace {
+// Frames are counted in an int: larger numbers are refused rather than wrapped.
+constexpr long long kMostFrames = std::numeric_limits<int>::max();
+
 bool parseTap(const std::string& text, ScriptedTap& tap) {
     const auto colon = text.find(':');
     const auto comma = text.find(',', colon == std::string::npos ? 0 : colon);
@@ -15,7 +19,8 @@ bool parseTap(const std::string& text, ScriptedTap& tap) {
     const auto frame = parseInt(text.substr(0, colon));
     const auto x = parseDouble(text.substr(colon + 1, comma - colon - 1));
     const auto y = parseDouble(text.substr(comma + 1));
-    if (!frame || !x || !y || *frame < 1 || !std::isfinite(*x) || !std::isfinite(*y)) return false;
+    if (!frame || !x || !y || *frame < 1 || *frame > kMostFrames || !std::isfinite(*x) || !std::isfinite(*y))
+        return false;
     tap = {static_cast<int>(*frame), {*x, *y}};
     return true;
 }
@@ -42,8 +47,9 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
         } else if (a == "--frames") {
             if (auto v = value()) {
                 const auto n = parseInt(*v);
-                if (!n || *n < 1)
-                    fail("--frames needs a whole number of at least 1, not \"" + *v + "\"");
+                if (!n || *n < 1 || *n > kMostFrames)
+                    fail("--frames needs a whole number from 1 to " + std::to_string(kMostFrames) +
+                         ", not \"" + *v + "\"");
                 else
                     o.frames = static_cast<int>(*n);
             }

@@ -34,6 +34,8 @@ LocalStore::LocalStore(std::string name, std::filesystem::path folder)
     open();
 }
 
+LocalStore::~LocalStore() = default;
+
 void LocalStore::open() {
     std::error_code ec;
     if (!std::filesystem::exists(_path, ec)) {
@@ -80,17 +82,25 @@ std::filesystem::path LocalStore::asidePath() const {
 }
 
 bool LocalStore::keepCopy(const std::string& reason) {
-    const auto aside = asidePath();
+    if (!_copySinceLastWrite.empty()) {
+        trace("The saved game " + _path.string() + " cannot be used as it is (" + reason +
+              "); its copy is kept as " + _copySinceLastWrite.string());
+        return true;
+    }
+    waitForWrites(); // the copy shows the file as the last write left it
     std::error_code ec;
+    if (!std::filesystem::exists(_path, ec) && !ec) return true; // nothing on disk to lose
+    const auto aside = asidePath();
     std::filesystem::copy_file(_path, aside, ec);
     if (ec) {
         _writable = false;
-        trace("The saved game " + _path.string() + " cannot be used (" + reason + ") nor copied aside (" +
-              ec.message() + "); starting fresh without writing over it in this run");
+        trace("The saved game " + _path.string() + " cannot be used as it is (" + reason +
+              ") nor copied aside (" + ec.message() + "); nothing is written over it in this run");
         return false;
     }
-    trace("The saved game " + _path.string() + " cannot be used (" + reason + "); kept a copy as " +
-          aside.string() + " and starting fresh");
+    _copySinceLastWrite = aside;
+    trace("The saved game " + _path.string() + " cannot be used as it is (" + reason + "); kept a copy as " +
+          aside.string() + " before it is written over");
     return true;
 }
 
@@ -118,14 +128,29 @@ bool LocalStore::flush() {
         trace("The saved game " + _path.string() + " was not written: the unreadable file there is kept");
         return false;
     }
-    const Record file{{{"store", _name}, {"version", kFormatVersion}, {"slots", Record{_slots}}}};
-    std::string error;
-    if (!AtomicFile::write(_path, RecordText::write(file), &error)) {
-        trace("The saved game " + _path.string() + " was not written (" + error +
-              "); the previous save is kept");
-        return false;
+    flushInBackground();
+    return waitForWrites();
+}
+
+void LocalStore::flushInBackground() {
+    if (!_writable) {
+        trace("The saved game " + _path.string() + " was not written: the unreadable file there is kept");
+        return;
     }
-    return true;
+    if (!_writer) {
+        _writer = std::make_unique<BackgroundWriter>(_path, [path =
+                                                                 _path.string()](const std::string& error) {
+            trace("The saved game " + path + " was not written (" + error + "); the previous save is kept");
+        });
+    }
+    // Text building and the durable write happen on the writer thread, from this copy of the slots.
+    Record file{{{"store", _name}, {"version", kFormatVersion}, {"slots", Record{_slots}}}};
+    _writer->request([file = std::move(file)] { return RecordText::write(file); });
+    _copySinceLastWrite.clear();
+}
+
+bool LocalStore::waitForWrites() {
+    return _writer ? _writer->wait() : true;
 }
 
 } // namespace platform

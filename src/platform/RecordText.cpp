@@ -39,25 +39,26 @@ std::size_t utf8Length(std::string_view s, std::size_t i) {
 void writeText(std::string& out, std::string_view s) {
     static const char* hex = "0123456789abcdef";
     out += '"';
+    // Plain ASCII, quotes and backslashes go through a small buffer in one tight loop: member records
+    // are texts of JSON, dense with quotes, inside the game record's text.
+    char buffer[1024];
+    std::size_t used = 0;
+    auto flush = [&] {
+        out.append(buffer, used);
+        used = 0;
+    };
     std::size_t i = 0;
     while (i < s.size()) {
-        // Copy runs of plain ASCII in one go; most texts are nothing else.
-        std::size_t run = i;
-        while (run < s.size()) {
-            const auto r = static_cast<unsigned char>(s[run]);
-            if (r < 0x20 || r >= 0x80 || r == '"' || r == '\\') break;
-            ++run;
-        }
-        if (run > i) {
-            out.append(s.substr(i, run - i));
-            i = run;
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c < 0x80) {
+            if (used + 2 > sizeof(buffer)) flush();
+            if (c == '"' || c == '\\') buffer[used++] = '\\';
+            buffer[used++] = static_cast<char>(c);
+            ++i;
             continue;
         }
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c == '\n') {
+        flush();
+        if (c == '\n') {
             out += "\\n";
         } else if (c == '\t') {
             out += "\\t";
@@ -67,8 +68,6 @@ void writeText(std::string& out, std::string_view s) {
             out += "\\u00";
             out += hex[c >> 4];
             out += hex[c & 15];
-        } else if (c < 0x80) {
-            out += static_cast<char>(c);
         } else if (std::size_t n = utf8Length(s, i)) {
             out.append(s.substr(i, n));
             i += n;
@@ -78,6 +77,7 @@ void writeText(std::string& out, std::string_view s) {
         }
         ++i;
     }
+    flush();
     out += '"';
 }
 

@@ -1,10 +1,14 @@
 #include "platform/Trace.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace platform {
 
 namespace {
+// Saves are written on their own thread and trace their failures from there.
+std::mutex traceMutex;
+
 TraceCapture*& activeCapture() {
     static TraceCapture* capture = nullptr;
     return capture;
@@ -12,6 +16,7 @@ TraceCapture*& activeCapture() {
 } // namespace
 
 void trace(const std::string& message) {
+    std::lock_guard<std::mutex> lock(traceMutex);
     if (auto* capture = activeCapture()) {
         capture->_lines.push_back(message);
         return;
@@ -19,15 +24,19 @@ void trace(const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
 }
 
-TraceCapture::TraceCapture() : _previous(activeCapture()) {
+TraceCapture::TraceCapture() {
+    std::lock_guard<std::mutex> lock(traceMutex);
+    _previous = activeCapture();
     activeCapture() = this;
 }
 
 TraceCapture::~TraceCapture() {
+    std::lock_guard<std::mutex> lock(traceMutex);
     activeCapture() = _previous;
 }
 
 bool TraceCapture::contains(const std::string& fragment) const {
+    std::lock_guard<std::mutex> lock(traceMutex);
     for (const auto& line : _lines)
         if (line.find(fragment) != std::string::npos) return true;
     return false;

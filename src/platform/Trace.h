@@ -6,7 +6,8 @@
 
 namespace platform {
 
-// The game's diagnostic log. Every trace goes to standard error unless a capture is active.
+// The game's diagnostic log. Every trace goes to standard error unless a capture is active. Any thread
+// may trace; read a capture's `lines` once the threads that trace into it are done.
 void trace(const std::string& message);
 
 // Collects traces while it lives (tests read `lines`); nested captures stack.

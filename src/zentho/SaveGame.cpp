@@ -20,9 +20,9 @@ void SaveGame::checkPayload() {
     _store.set(SLOT, platform::Value());
 }
 
-void SaveGame::save(const platform::Value& object) {
-    _store.set(SLOT, object);
-    _store.flush();
+void SaveGame::save(platform::Value object) {
+    _store.set(SLOT, std::move(object));
+    _store.flushInBackground();
 }
 
 const platform::Value* SaveGame::load() const {

@@ -17,8 +17,13 @@ public:
     explicit SaveGame(const std::string& name);
     SaveGame(const std::string& name, const std::filesystem::path& folder);
 
-    // Puts the object into the slot and flushes the store at once; a failed flush is only traced.
-    void save(const platform::Value& object);
+    // Puts the object into the slot and flushes the store at once: the slot holds it on return, the
+    // durable write runs on the store's writer thread. A failed write is only traced.
+    void save(platform::Value object);
+    // Waits until every save so far is on disk (or failed); false when the last one failed.
+    bool waitForWrites() { return _store.waitForWrites(); }
+    // Keeps a dated copy of the file before the next save writes over data that cannot be used.
+    void keepCopy(const std::string& reason) { _store.keepCopy(reason); }
     // The slot's value; null while the slot is empty or holds null. Valid until the next save.
     const platform::Value* load() const;
     bool isFirstTime() const;

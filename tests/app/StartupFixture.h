@@ -95,6 +95,13 @@ protected:
         zentho::statelib::State::resetPause();
     }
 
+    // Empties the data folder, as a new installation has it, once the last save is on disk.
+    void clearDataFolder() {
+        zentho::gamestate::GameStateManager::finishSaves();
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directories(dir.path());
+    }
+
     // A new run of the program over the saved game of the folder.
     void start() {
         manager.reset();

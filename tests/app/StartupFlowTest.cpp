@@ -10,6 +10,8 @@
 #include "platform/Trace.h"
 #include "platform/display/Image.h"
 
+#include <limits>
+
 using currentGame::factions::FactionsManager;
 using currentGame::provinces::ProvincesManager;
 using testsupport::StartupFixture;
@@ -97,8 +99,7 @@ TEST_F(StartupFlow, EachButtonStoresItsModeAndTheSameFreshCampaign) {
     };
     for (auto [button, mode] : buttons) {
         SCOPED_TRACE(button);
-        std::filesystem::remove_all(dir.path() / "");
-        std::filesystem::create_directories(dir.path());
+        clearDataFolder();
         start();
         ASSERT_TRUE(runUntil("StateSelectDifficulty"));
         // Whoever hears the tutorial step finds the choice already saved.
@@ -152,6 +153,15 @@ TEST_F(StartupFlow, ARunThatEndedOnTheDialogStartsOverFromAFreshRecord) {
     EXPECT_TRUE(stored().onGoingTutorial); // the tutorial started again on the fresh record
 }
 
+TEST_F(StartupFlow, ASessionCountAtItsLimitStaysThere) {
+    playFirstRun();
+    record()->set_playSessions(std::numeric_limits<long long>::max());
+    zentho::gamestate::GameStateManager::get_instance().save();
+    start();
+    ASSERT_TRUE(runUntil("StateStrategicBackground"));
+    EXPECT_EQ(stored().get_playSessions(), std::numeric_limits<long long>::max());
+}
+
 TEST_F(StartupFlow, RestartContinuesTheSavedCampaign) {
     playFirstRun("HardButton");
     start();
@@ -182,8 +192,7 @@ TEST_F(StartupFlow, DamagedScenarioFieldsFallBackToPlayableScenarios) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(dir.path());
-        std::filesystem::create_directories(dir.path());
+        clearDataFolder();
         playFirstRun();
         auto game = record();
         game->set_currentScenario(c.current);

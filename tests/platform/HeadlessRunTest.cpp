@@ -1,3 +1,4 @@
+#include "../support/TempDir.h"
 #include "platform/Application.h"
 #include "platform/CrashReporter.h"
 #include "platform/Trace.h"
@@ -14,8 +15,10 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -23,13 +26,6 @@ using namespace platform;
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path freshDir(const std::string& name) {
-    const auto dir = fs::temp_directory_path() / ("tarnovel-test-" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
 
 std::uint32_t pixelAt(SDL_Surface* s, int x, int y) { // 0xRRGGBB
     const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
@@ -58,7 +54,8 @@ Application::Config headless() {
 // marker, and the screenshot shows both at their logical places.
 TEST(HeadlessRun, WritesAScreenshotOfTheStage) {
     Tweener::reset();
-    const auto dir = freshDir("shot");
+    testsupport::TempDir temp;
+    const auto dir = temp.path();
     Application app(headless());
     ASSERT_TRUE(app.ok()) << app.error();
     app.stage().setColor(0x000040);
@@ -94,12 +91,12 @@ TEST(HeadlessRun, WritesAScreenshotOfTheStage) {
     EXPECT_EQ(pixelAt(shot, 20, 420), 0x000040u);  // and left its start
     EXPECT_EQ(pixelAt(shot, 700, 50), 0x000040u);  // stage colour
     SDL_FreeSurface(shot);
-    fs::remove_all(dir);
     Tweener::reset();
 }
 
 TEST(HeadlessRun, AnErrorEscapingAFrameIsReportedAndTheGameGoesOn) {
-    const auto dir = freshDir("crash");
+    testsupport::TempDir temp;
+    const auto dir = temp.path();
     Application app(headless());
     ASSERT_TRUE(app.ok()) << app.error();
     CrashReporter::Settings settings;
@@ -126,7 +123,6 @@ TEST(HeadlessRun, AnErrorEscapingAFrameIsReportedAndTheGameGoesOn) {
     EXPECT_NE(text.str().find("\"frame\": 2"), std::string::npos);
     EXPECT_NE(text.str().find("\"os\""), std::string::npos);
     EXPECT_FALSE(traces.contains("Cannot post")); // no endpoint: nothing is posted
-    fs::remove_all(dir);
 }
 
 TEST(HeadlessRun, AFailingTweenCallbackDoesNotCostTheGameItsFrame) {
@@ -238,7 +234,8 @@ TEST(HeadlessRun, StopConditionNeverMetGivesItsOwnExitCode) {
 }
 
 TEST(CrashReporter, PostsOnlyWhenAnEndpointIsSet) {
-    const auto dir = freshDir("post");
+    testsupport::TempDir temp;
+    const auto dir = temp.path();
     CrashReporter::Settings settings;
     settings.folder = dir;
     settings.endpoint = "http://user:secret@127.0.0.1:9/crash?key=k3y"; // nothing listens there
@@ -249,12 +246,12 @@ TEST(CrashReporter, PostsOnlyWhenAnEndpointIsSet) {
     // The address's credentials, path and query may hold a key: they stay out of the log.
     EXPECT_FALSE(traces.contains("secret"));
     EXPECT_FALSE(traces.contains("k3y"));
-    fs::remove_all(dir);
 }
 
 // The error's text may quote bytes that are not UTF-8: the report is still written, as valid JSON.
 TEST(CrashReporter, ReportsAnErrorWhoseTextIsNotUtf8) {
-    const auto dir = freshDir("utf8");
+    testsupport::TempDir temp;
+    const auto dir = temp.path();
     CrashReporter::Settings settings;
     settings.folder = dir;
     CrashReporter reporter(settings);
@@ -266,12 +263,12 @@ TEST(CrashReporter, ReportsAnErrorWhoseTextIsNotUtf8) {
     const auto report = nlohmann::json::parse(in, nullptr, false);
     ASSERT_FALSE(report.is_discarded());
     EXPECT_EQ(report["message"].get<std::string>().rfind("cannot open caf", 0), 0u);
-    fs::remove_all(dir);
 }
 
 // An error raised every frame must not write a file (or post) every frame.
 TEST(CrashReporter, WritesARepeatedErrorOnceAndAtMostAFixedNumberOfReports) {
-    const auto dir = freshDir("repeats");
+    testsupport::TempDir temp;
+    const auto dir = temp.path();
     CrashReporter::Settings settings;
     settings.folder = dir;
     CrashReporter reporter(settings);
@@ -286,13 +283,19 @@ TEST(CrashReporter, WritesARepeatedErrorOnceAndAtMostAFixedNumberOfReports) {
     EXPECT_EQ(reporter.reportCount(), CrashReporter::kMaxReports);
     const auto files = std::distance(fs::directory_iterator(dir), fs::directory_iterator{});
     EXPECT_EQ(files, CrashReporter::kMaxReports);
-    fs::remove_all(dir);
 }
 
 TEST(CrashReporterDeathTest, AFatalSignalWritesAReportBeforeTheProcessEnds) {
-    // The child runs this test again from the start, so the folder has a fixed name.
+    // The child runs this test again from the start: it finds the folder in the environment.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto dir = freshDir("signal");
+    constexpr const char* kFolderVariable = "TARNOVEL_TEST_SIGNAL_FOLDER";
+    std::optional<testsupport::TempDir> temp;
+    const char* inherited = std::getenv(kFolderVariable);
+    if (!inherited) {
+        temp.emplace();
+        setenv(kFolderVariable, temp->path().c_str(), 1);
+    }
+    const fs::path dir = inherited ? fs::path(inherited) : temp->path();
     CrashReporter::Settings settings;
     settings.folder = dir;
     settings.version = "1.0.10";
@@ -313,5 +316,5 @@ TEST(CrashReporterDeathTest, AFatalSignalWritesAReportBeforeTheProcessEnds) {
     EXPECT_NE(text.str().find("\"signal\": " + std::to_string(SIGFPE)), std::string::npos) << text.str();
     EXPECT_NE(text.str().find("\"frame\": 77"), std::string::npos) << text.str();
     EXPECT_NE(text.str().find("\"runId\": \"Tarnovel-"), std::string::npos);
-    fs::remove_all(dir);
+    unsetenv(kFolderVariable);
 }

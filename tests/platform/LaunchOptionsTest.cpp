@@ -22,10 +22,28 @@ TEST(LaunchOptions, ReadsAScriptedHeadlessRun) {
 
 TEST(LaunchOptions, BadInputIsReportedNotGuessed) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"},       {"--frames", "0"},    {"--frames", "ten"}, {"--tap", "5:400"},
-        {"--tap", "0:1,1"}, {"--tap", "3:nan,1"}, {"--wat"},
+        {"--frames"},
+        {"--frames", "0"},
+        {"--frames", "ten"},
+        {"--tap", "5:400"},
+        {"--tap", "0:1,1"},
+        {"--tap", "3:nan,1"},
+        {"--wat"},
+        // Frames are counted in an int: past its range a number is refused, never wrapped.
+        {"--frames", "2147483648"},
+        {"--frames", "4294967297"},
+        {"--frames", "99999999999999999999"},
+        {"--tap", "2147483648:1,1"},
+        {"--tap", "4294967297:1,1"},
     };
     for (const auto& args : bad)
         EXPECT_FALSE(LaunchOptions::parse(args).error.empty())
             << args[0] << " " << (args.size() > 1 ? args[1] : "");
+}
+
+TEST(LaunchOptions, TheLargestFrameNumbersAreTaken) {
+    const auto o = LaunchOptions::parse({"--frames", "2147483647", "--tap", "2147483647:1,2"});
+    EXPECT_TRUE(o.error.empty()) << o.error;
+    EXPECT_EQ(o.frames, 2147483647);
+    EXPECT_EQ(o.taps, (std::vector<ScriptedTap>{{2147483647, {1, 2}}}));
 }

@@ -1,14 +1,16 @@
 #include "platform/Numbers.h"
+#include "../support/DecimalCommaLocale.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cmath>
+#include <string>
 
 using namespace platform;
 
-TEST(Numbers, ParsesAndPrintsWithoutLocale) {
-    std::setlocale(LC_ALL, "de_DE.UTF-8"); // a decimal-comma locale, where installed, changes nothing
+namespace {
+void checkReadingAndPrinting() {
     struct Case {
         const char* text;
         double value;
@@ -29,7 +31,19 @@ TEST(Numbers, ParsesAndPrintsWithoutLocale) {
     EXPECT_EQ(formatDouble(NAN), "NaN");
     EXPECT_EQ(formatDouble(-INFINITY), "-Infinity");
     EXPECT_EQ(*parseDouble(formatDouble(1.0 / 3.0)), 1.0 / 3.0);
-    std::setlocale(LC_ALL, "C");
+}
+
+using NumbersInADecimalCommaLocale = testsupport::DecimalCommaLocale;
+} // namespace
+
+TEST(Numbers, ParsesAndPrintsWithoutLocale) {
+    checkReadingAndPrinting();
+}
+
+// The user's locale never changes what a file means.
+TEST_F(NumbersInADecimalCommaLocale, ParsesAndPrintsAsInTheCLocale) {
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",") << installed();
+    checkReadingAndPrinting();
 }
 
 TEST(Numbers, IntegersAndSafeConversion) {

@@ -157,4 +157,27 @@ PairList pairList(const RowMap& row, const std::string& column) {
     return toPairList(required(row, column));
 }
 
+namespace {
+void checkBounds(int value, const std::string& cell, const std::string& column, int least, int most) {
+    if (value >= least && value <= most) return;
+    throw CellError("\"" + cell + "\" in column \"" + column + "\" is outside " + std::to_string(least) +
+                    " to " + std::to_string(most));
+}
+} // namespace
+
+int count(const RowMap& row, const std::string& column, int least, int most) {
+    const std::string cell = text(row, column);
+    const int value = toInteger(cell);
+    checkBounds(value, cell, column, least, most);
+    return value;
+}
+
+PairList countList(const RowMap& row, const std::string& column, int least, int most) {
+    const std::string& cell = required(row, column);
+    PairList pairs = toPairList(cell);
+    for (const auto& [id, n] : pairs)
+        checkBounds(n, cell, column, least, most);
+    return pairs;
+}
+
 } // namespace currentGame::config::cells

@@ -56,6 +56,13 @@ bool flag(const RowMap& row, const std::string& column, std::string_view trueTex
 std::vector<std::string> list(const RowMap& row, const std::string& column);
 PairList pairList(const RowMap& row, const std::string& column);
 
+// Count cells (spots, levels, army sizes, ticks) hold what the game allocates or loops over: a value
+// outside [least, most] is a CellError naming the column, so a typing slip cannot exhaust memory.
+// A column the row lacks reads as 0, as `integer` does.
+int count(const RowMap& row, const std::string& column, int least, int most);
+// A pair list whose counts must each lie in [least, most].
+PairList countList(const RowMap& row, const std::string& column, int least, int most);
+
 // The cell text of a column that must be present.
 const std::string& required(const RowMap& row, const std::string& column);
 

@@ -10,6 +10,8 @@
 #include "currentGame/idle/resources/IdleResource.h"
 #include "currentGame/idle/resources/IdleStrategicResource.h"
 
+#include <limits>
+
 namespace currentGame::config {
 
 using zentho::config::RowMap;
@@ -58,8 +60,10 @@ void IdleUnitsConfig::processRows(StringReader& reader, const std::string& keyCo
         if (!idle::resources::IdleResource::get(key))
             traceRow(key,
                      "no stock kind of this id in the idle resources table; kept, but no member can hold it");
+        const int level = cells::count(row, "FACTORY_LEVEL", std::numeric_limits<int>::min(),
+                                       idle::buildings::IdleUpgradableBuilding::MOST_LEVELS);
         auto* product = idle::resources::IdleProduct::create(row);
-        factory->addProduct(product->id, cells::integer(row, "FACTORY_LEVEL"));
+        factory->addProduct(product->id, level);
     });
 }
 

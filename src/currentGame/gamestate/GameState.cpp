@@ -3,6 +3,7 @@
 #include "platform/RecordText.h"
 #include "platform/Trace.h"
 
+#include <limits>
 #include <source_location>
 
 namespace currentGame::gamestate {
@@ -70,6 +71,7 @@ void GameState::traceDamage(const std::string& message, const std::string& reaso
     if (auto slash = file.find_last_of('/'); slash != std::string::npos) file.erase(0, slash + 1);
     platform::trace(message + " in " + _source + " (" + reason + ") [" + file + ":" +
                     std::to_string(where.line()) + "]");
+    if (_onRefusal) _onRefusal(message + " (" + reason + ")");
 }
 
 void GameState::setOnSettingsRead(std::function<void(const settings::Settings&)> hook) {
@@ -81,6 +83,10 @@ const std::string& GameState::set_currentScenario(const std::string& id) {
     if (scenariosIdleInfo.find(id) == scenariosIdleInfo.end()) scenariosIdleInfo.emplace(id, MemberRecords());
     _currentScenario = id;
     return _currentScenario;
+}
+
+void GameState::countPlaySession() {
+    if (_playSessions < std::numeric_limits<long long>::max()) ++_playSessions;
 }
 
 MemberRecords& GameState::getScenarioIdleInfo(const std::string& id) {
@@ -151,7 +157,14 @@ void GameState::takePlainValues(const platform::Fields& object) {
     takeKey("market", _market);
     takeKey("firstPlay", _firstPlay);
     takeKey("team", _team);
-    takeKey("playSessions", _playSessions);
+    // A count of sessions below zero is no count: refused like a value of the wrong kind.
+    long long sessions = _playSessions;
+    if (auto reason = take(object, "playSessions", sessions))
+        refused.emplace_back("playSessions", std::move(*reason));
+    else if (sessions < 0)
+        refused.emplace_back("playSessions", "a count cannot be negative");
+    else
+        _playSessions = sessions;
     takeKey("adsEnabled", _adsEnabled);
     takeKey("alreadyRated", alreadyRated);
     takeKey("initialSessionDate", initialSessionDate);

@@ -40,6 +40,9 @@ public:
     void reset() override {}
     std::shared_ptr<zentho::gamestate::IGameState> createFresh() const override;
     void setSourceName(const std::string& name) override { _source = name; }
+    void setRefusalHandler(std::function<void(const std::string&)> handler) override {
+        _onRefusal = std::move(handler);
+    }
 
     // Ask for the settings at each use: every re-read of the store replaces them.
     settings::Settings& get_settings() { return _settings; }
@@ -49,6 +52,8 @@ public:
     void set_firstPlay(bool value) { _firstPlay = value; }
     long long get_playSessions() const { return _playSessions; }
     void set_playSessions(long long value) { _playSessions = value; }
+    // One more session; the count stays at its largest value once there.
+    void countPlaySession();
     const std::string& get_team() const { return _team; }
     void set_team(const std::string& value) { _team = value; }
     long long get_maxScore() const { return _maxScore; }
@@ -102,6 +107,7 @@ private:
     settings::Settings _settings;
     std::string _currentScenario;
     std::string _source = "the saved game";
+    std::function<void(const std::string&)> _onRefusal;
 };
 
 } // namespace currentGame::gamestate

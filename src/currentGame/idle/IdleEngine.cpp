@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace currentGame::idle {
 
@@ -205,10 +206,19 @@ void IdleEngine::resetMoney(double multiplier) {
     set_money(_baseMoney * multiplier);
 }
 
+namespace {
+// A level read from a save may already sit at the top of its range: it stays there.
+int raisedLevel(int level, int by) {
+    int raised;
+    if (__builtin_add_overflow(level, by, &raised)) return std::numeric_limits<int>::max();
+    return raised;
+}
+} // namespace
+
 bool IdleEngine::upgradeBuilding(const buildings::IdleUpgradableBuilding& record,
                                  status::IdleBuldingStatus& status, bool free) {
     if (free) {
-        status.owned += 1;
+        status.owned = raisedLevel(status.owned, 1);
         status.active = true;
         return true;
     }
@@ -219,7 +229,7 @@ bool IdleEngine::upgradeBuilding(const buildings::IdleUpgradableBuilding& record
     if (quote.quantity <= 0) return false;
     if (!(quote.cost <= money)) return false;
     set_money(money - quote.cost);
-    status.owned += quote.quantity;
+    status.owned = raisedLevel(status.owned, quote.quantity);
     status.active = true;
     return true;
 }

@@ -10,7 +10,8 @@ Province::Province(const zentho::config::RowMap& row)
     : id(cells::text(row, "ID")), name(cells::text(row, "NAME")), map(cells::text(row, "MAP")),
       initialOwner(cells::text(row, "OWNER")), gatewayTo(cells::text(row, "GATEWAY_TO")),
       _connectsTo(cells::list(row, "CONNECTS_TO")) {
-    for (const auto& [resource, count] : cells::pairList(row, "STRATEGIC_RESOURCES"))
+    // Members add up the supplies of all their provinces: each count stays far from overflowing.
+    for (const auto& [resource, count] : cells::countList(row, "STRATEGIC_RESOURCES", -1000, 1000))
         _strategicResources[resource] = count;
 }
 

@@ -1,13 +1,11 @@
 #include "platform/notifications/DesktopNotifications.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Trace.h"
 #include "platform/UserDataDir.h"
 #include "platform/process/ProcessLauncher.h"
-
-#include <fstream>
-#include <system_error>
 
 namespace platform {
 
@@ -73,19 +71,12 @@ void DesktopNotifications::writeFile() {
                         {"dueAt", n.dueAt},
                         {"payload", n.payload}});
     nlohmann::ordered_json doc = {{"pending", list}};
-    const auto tmp = _file.string() + ".tmp";
-    std::error_code ec;
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        out << doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-        if (!out) ec = std::make_error_code(std::errc::io_error);
-    }
-    if (!ec) std::filesystem::rename(tmp, _file, ec);
-    if (ec && !_writeFailed) {
-        _writeFailed = true;
-        trace("Cannot write the notification list " + _file.string() + ": " + ec.message());
-    }
-    if (!ec) _writeFailed = false;
+    // Written whole or not at all: a full disk leaves the previous list in place.
+    std::string error;
+    const bool ok = AtomicFile::write(
+        _file, doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n", &error);
+    if (!ok && !_writeFailed) trace("Cannot write the notification list " + _file.string() + ": " + error);
+    _writeFailed = !ok;
 }
 
 } // namespace platform

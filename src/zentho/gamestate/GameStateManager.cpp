@@ -35,12 +35,27 @@ void GameStateManager::load() {
     const platform::Value* stored = _store->load();
     if (!stored) return;
     const platform::Value payload = *stored;
+    // A refused part is copied aside at once: a hook run by the read may already save.
+    record->setRefusalHandler([this](const std::string& reason) { keepDamagedCopy(reason); });
     record->fromObject(payload);
+    record->setRefusalHandler(nullptr);
 }
 
 void GameStateManager::save() {
     if (!_gameState) return;
     _store->save(_gameState->toObject());
+}
+
+bool GameStateManager::waitForSaves() {
+    return _store->waitForWrites();
+}
+
+void GameStateManager::finishSaves() {
+    if (slot()) slot()->waitForSaves();
+}
+
+void GameStateManager::keepDamagedCopy(const std::string& reason) {
+    _store->keepCopy(reason);
 }
 
 void GameStateManager::reset() {

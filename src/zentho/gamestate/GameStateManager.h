@@ -31,8 +31,16 @@ public:
     void init(std::shared_ptr<IGameState> record);
     // Re-reads the store into the live record; on the first run stores the record's defaults first.
     void load();
-    // Writes the live record to the store.
+    // Writes the live record to the store. The record's payload is built at once; the durable write
+    // runs on the store's writer thread, and a save asked for while one is under way is merged into it.
     void save();
+    // Waits until every save so far is on disk (or failed); false when the last one failed.
+    bool waitForSaves();
+    // The same for the singleton, when it exists (before the program ends).
+    static void finishSaves();
+    // Keeps a dated copy of the store file before the next save writes over a part of it that
+    // cannot be used (a member record that cannot be restored, a refused settings text).
+    void keepDamagedCopy(const std::string& reason);
     // Replaces the live record by a fresh one of the same class and saves it.
     void reset();
 

@@ -2,6 +2,7 @@
 
 #include "platform/RecordValue.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,9 @@ public:
     virtual void reset() = 0;
     // Names the file the next objects come from, for the traces of damaged values.
     virtual void setSourceName(const std::string& name) { (void)name; }
+    // Called with the reason whenever `fromObject` refuses a stored part: the next save writes the
+    // record's own value over it, so the manager keeps a copy of the file first.
+    virtual void setRefusalHandler(std::function<void(const std::string& reason)> handler) { (void)handler; }
     // A newly constructed record of the same class, with its defaults.
     virtual std::shared_ptr<IGameState> createFresh() const = 0;
 };

@@ -1,16 +1,18 @@
 #include "currentGame/config/CellKinds.h"
+#include "../../support/DecimalCommaLocale.h"
 #include "currentGame/types/UnitRole.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cmath>
+#include <string>
 
 using namespace currentGame::config;
 using currentGame::idle::utils::FunctionType;
 
-TEST(CellKinds, Numbers) {
-    std::setlocale(LC_ALL, "de_DE.UTF-8"); // a decimal-comma locale changes nothing
+namespace {
+void checkNumbers() {
     struct IntCase {
         const char* text;
         int integer;
@@ -35,7 +37,19 @@ TEST(CellKinds, Numbers) {
         EXPECT_DOUBLE_EQ(cells::toReal(c.text), c.value) << c.text;
     for (const char* nan : {"", "abc", ",", "E+03"})
         EXPECT_TRUE(std::isnan(cells::toReal(nan))) << nan;
-    std::setlocale(LC_ALL, "C");
+}
+
+using CellKindsInADecimalCommaLocale = testsupport::DecimalCommaLocale;
+} // namespace
+
+TEST(CellKinds, Numbers) {
+    checkNumbers();
+}
+
+// The tables' decimal comma is the file's, not the user's: a locale that shares it changes nothing.
+TEST_F(CellKindsInADecimalCommaLocale, NumbersReadAsInTheCLocale) {
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",") << installed();
+    checkNumbers();
 }
 
 TEST(CellKinds, TextKinds) {

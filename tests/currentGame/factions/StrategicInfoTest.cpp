@@ -6,7 +6,9 @@
 #include "platform/Trace.h"
 #include "zentho/utils/ActionTimerComponent.h"
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <limits>
 
 using namespace currentGame;
@@ -200,6 +202,20 @@ protected:
         cpuA->strategicInfo->init();
     }
     bool wasReset() const { return cpuA->strategicInfo->get_provinces().empty(); }
+    // The dated copies beside the store, oldest first.
+    std::vector<std::filesystem::path> damagedCopies() const {
+        std::vector<std::filesystem::path> out;
+        for (const auto& e : std::filesystem::directory_iterator(dataDir))
+            if (e.path().filename().string().find(".damaged-") != std::string::npos) out.push_back(e.path());
+        std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+            return a.string().size() != b.string().size() ? a.string().size() < b.string().size() : a < b;
+        });
+        return out;
+    }
+    static std::string slurp(const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
 };
 
 TEST_F(StrategicInfoSaveTest, ACampaignSurvivesSaveAndRestartWithEveryField) {
@@ -302,11 +318,20 @@ TEST_F(StrategicInfoSaveTest, DamagedRecordsStartTheMemberAfresh) {
         playSomeCampaign();
         cpuA->strategicInfo->save();
         damage(c.change);
+        auto& manager = zentho::gamestate::GameStateManager::get_instance();
+        ASSERT_TRUE(manager.waitForSaves());
+        const std::string damagedFile = slurp(manager.store().path());
+        const auto copiesBefore = damagedCopies();
         platform::TraceCapture traces;
         restore();
+        const auto copies = damagedCopies();
         if (c.page[0]) {
             EXPECT_EQ(pages, std::vector<std::string>{std::string("/player/") + c.page}) << c.name;
             EXPECT_TRUE(wasReset()) << c.name;
+            // The fresh member replaces the record at the next save: the file was copied first.
+            ASSERT_EQ(copies.size(), copiesBefore.size() + 1) << c.name;
+            EXPECT_EQ(slurp(copies.back()), damagedFile) << c.name;
+            EXPECT_TRUE(traces.contains("kept a copy as " + copies.back().string())) << c.name;
             EXPECT_DOUBLE_EQ(cpuA->strategicInfo->idleEngine->get_money(), 100) << c.name;
             if (std::string(c.page).find("Exception") != std::string::npos) {
                 EXPECT_TRUE(traces.contains("Tarnovel-Options")) << c.name; // names the store file
@@ -314,6 +339,7 @@ TEST_F(StrategicInfoSaveTest, DamagedRecordsStartTheMemberAfresh) {
         } else {
             EXPECT_TRUE(pages.empty()) << c.name;
             EXPECT_FALSE(wasReset()) << c.name;
+            EXPECT_EQ(copies, copiesBefore) << c.name;
             EXPECT_EQ(cpuA->strategicInfo->get_productionSpots().size(), 3u) << c.name;
             EXPECT_EQ(cpuA->strategicInfo->idleEngine->getFactoryStatus("GONE"), nullptr) << c.name;
             EXPECT_EQ(traces.contains("\"GONE\""),

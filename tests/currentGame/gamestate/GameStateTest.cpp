@@ -229,6 +229,7 @@ TEST_F(GameStateTest, PlainValuesOfTheWrongKindKeepThePreviousValue) {
         {"coins", inf},
         {"playSessions", "3"},
         {"playSessions", 1e300},
+        {"playSessions", -1}, // a count below zero
         {"firstPlay", 0},
         {"team", 5},
         {"market", "none"},

@@ -6,6 +6,7 @@
 #include "platform/Trace.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using namespace currentGame;
@@ -136,6 +137,32 @@ TEST_F(IdleEngineTest, AffordabilityFlagsNeedStrictlyMoreMoneyThanPurchasesDo) {
     engine.update();
     EXPECT_TRUE(engine.getFactoryStatus("TOWN")->locked);
     EXPECT_TRUE(engine.getResourceStatus("SOLDIER")->canTrain);
+}
+
+TEST_F(IdleEngineTest, EveryKindIsFlaggedAffordableOnlyAboveItsPrice) {
+    // The mine's level 0 costs 10, the town's 50, a soldier 20 (trained at town level 1).
+    struct Kind {
+        const char* name;
+        double price;
+        std::function<bool(idle::IdleEngine&)> flag;
+    };
+    const Kind kinds[] = {
+        {"infrastructure", 10,
+         [](idle::IdleEngine& e) { return e.getInfrastructureStatus("MINE")->canUpgrade; }},
+        {"factory", 50, [](idle::IdleEngine& e) { return e.getFactoryStatus("TOWN")->canUpgrade; }},
+        {"unit", 20, [](idle::IdleEngine& e) { return e.getResourceStatus("SOLDIER")->canBuy; }},
+    };
+    const std::pair<double, bool> moneyAndFlag[] = {{-0.5, false}, {0, false}, {0.5, true}};
+    for (const auto& kind : kinds)
+        for (auto [offset, flagged] : moneyAndFlag) {
+            auto& engine = start(human, {"P1", "P2"}, kind.price + offset);
+            if (std::string(kind.name) == "unit") {
+                engine.getFactoryStatus("TOWN")->owned = 1;
+                engine.getFactoryStatus("TOWN")->active = true;
+            }
+            engine.update();
+            EXPECT_EQ(kind.flag(engine), flagged) << kind.name << " with money " << kind.price + offset;
+        }
 }
 
 TEST_F(IdleEngineTest, RefusalsChangeNothing) {

@@ -10,13 +10,28 @@
 
 using currentGame::media::MediaPlayer;
 
+namespace {
+// Whatever an earlier test left open goes first, so the real device can open here; whatever this
+// test leaves goes after it, also when it fails.
+struct SoundAssets : ::testing::Test {
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        resetAudio();
+    }
+    void TearDown() override { resetAudio(); }
+    static void resetAudio() {
+        MediaPlayer::reset();
+        platform::audio::AudioSystem::reset();
+    }
+};
+} // namespace
+
 // Every id of the sound table plays from the shipped files on the real mixer, music tracks at once.
-TEST(SoundAssets, EveryIdOfTheTablePlaysFromTheShippedFiles) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+TEST_F(SoundAssets, EveryIdOfTheTablePlaysFromTheShippedFiles) {
     auto mixer = platform::audio::SdlMixer::open();
-    if (!mixer) GTEST_SKIP() << "no audio driver";
+    // The dummy driver is always there: a mixer that cannot open is a broken audio layer.
+    ASSERT_NE(mixer, nullptr) << "the audio device did not open";
     platform::audio::AudioSystem::setMixer(mixer);
-    MediaPlayer::reset();
     {
         platform::TraceCapture traces;
         for (const auto& entry : currentGame::media::SOUND_TABLE) {
@@ -26,6 +41,4 @@ TEST(SoundAssets, EveryIdOfTheTablePlaysFromTheShippedFiles) {
         }
         EXPECT_TRUE(traces.lines().empty()) << traces.lines().front();
     }
-    MediaPlayer::reset();
-    platform::audio::AudioSystem::reset();
 }

@@ -1,4 +1,5 @@
 #include "currentGame/scenarios/Scenario.h"
+#include "../../support/TempDir.h"
 #include "currentGame/config/CampaignTables.h"
 #include "currentGame/config/IdleResourcesConfig.h"
 #include "currentGame/config/UnitsConfig.h"
@@ -45,10 +46,6 @@ protected:
         clock = std::make_shared<platform::ManualClock>(1'700'000'000.0, 0.0);
         platform::Services::setClock(clock);
         platform::Services::setRandom(std::make_shared<platform::SeededRandom>(5));
-        dataDir = std::filesystem::temp_directory_path() /
-                  (std::string("tarnovel-scenario-") +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir);
         platform::UserDataDir::setOverride(dataDir);
         resetAll();
         startRun();
@@ -60,7 +57,6 @@ protected:
         resetAll();
         Scenario::reset();
         platform::UserDataDir::clearOverride();
-        std::filesystem::remove_all(dataDir);
         platform::Services::reset();
     }
     static void resetAll() {
@@ -146,7 +142,8 @@ protected:
     }
 
     std::shared_ptr<platform::ManualClock> clock;
-    std::filesystem::path dataDir;
+    testsupport::TempDir tempDir;
+    const std::filesystem::path dataDir = tempDir.path();
 };
 
 TEST_F(ScenarioTest, LoadsItsTablesIntoFreshRegistriesEveryTime) {

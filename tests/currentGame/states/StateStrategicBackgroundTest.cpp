@@ -173,8 +173,8 @@ TEST_F(StateStrategicBackgroundTest, SimulatedBattles) {
     campaign->processSimulatedBattle(cpuA, cpuB, "P3");
     EXPECT_EQ(provinces::ProvincesManager::get_instance().getOwner("P3"), cpuB);
     EXPECT_EQ(static_cast<int>(cpuB->strategicInfo->get_provinces().size()), provincesBefore);
-    EXPECT_GE(cpuA->strategicInfo->getResourceCount("SOLDIER"), 0);
-    EXPECT_LE(cpuA->strategicInfo->getResourceCount("SOLDIER"), 2);
+    // The seeded draw takes both of the loser's soldiers (it may take one to three, as many as it sent).
+    EXPECT_EQ(cpuA->strategicInfo->getResourceCount("SOLDIER"), 0);
     EXPECT_EQ(log.lines, (std::vector<std::string>{"cpuB:Defended P3",
                                                    "AIDirector::EVENT_STRATEGIC_ATTACK_ENDED|cpuA>P3>cpuB"}));
     log.lines.clear();
@@ -194,10 +194,11 @@ TEST_F(StateStrategicBackgroundTest, SimulatedBattles) {
     EXPECT_EQ(cpuB->strategicInfo->getResourceCount("SOLDIER"), 0);
     const int lost = archers - cpuA->strategicInfo->getResourceCount("ARCHER") -
                      cpuA->strategicInfo->getResourceCount("SOLDIER");
-    EXPECT_TRUE(lost == 1 || lost == 2) << lost;
+    // Seeded: the winner loses two of its units (one or two may go) and loots about 825 s of its net income
+    // (between 360 and 900 s).
+    EXPECT_EQ(lost, 2);
     const double earned = cpuA->strategicInfo->idleEngine->get_money() - money;
-    EXPECT_GE(earned, 2 * 360.0);
-    EXPECT_LE(earned, 2 * 900.0);
+    EXPECT_NEAR(earned, 1650.3482301588056, 1e-9);
     EXPECT_EQ(log.lines, (std::vector<std::string>{"AIDirector::EVENT_PROVINCE_CONQUERED|",
                                                    "AIDirector::EVENT_STRATEGIC_ATTACK_ENDED|cpuA>P3>cpuB"}));
 }

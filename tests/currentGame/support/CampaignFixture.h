@@ -4,6 +4,7 @@
 // factory with two products, four provinces and three members in two factions, on a hand-driven
 // clock and a saved game in a temporary folder.
 
+#include "../../support/TempDir.h"
 #include "../UnitTableFixture.h"
 #include "currentGame/config/UnitsConfig.h"
 #include "currentGame/events/MainEventDispatcher.h"
@@ -89,10 +90,6 @@ protected:
         clock = std::make_shared<platform::ManualClock>(1'700'000'000.0, 0.0);
         platform::Services::setClock(clock);
         platform::Services::setRandom(std::make_shared<platform::SeededRandom>(11));
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("tarnovel-campaign-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir);
         platform::UserDataDir::setOverride(dataDir);
         resetSingletons();
         zentho::gamestate::GameStateManager::get_instance().init(
@@ -109,7 +106,6 @@ protected:
         currentGame::config::UnitsConfig::reset();
         resetSingletons();
         platform::UserDataDir::clearOverride();
-        std::filesystem::remove_all(dataDir);
         platform::Services::reset();
     }
 
@@ -219,7 +215,8 @@ protected:
     }
 
     std::shared_ptr<platform::ManualClock> clock;
-    std::filesystem::path dataDir;
+    TempDir tempDir;
+    const std::filesystem::path dataDir = tempDir.path();
     std::vector<std::string> pages;
     currentGame::factions::FactionMember* human = nullptr;
     currentGame::factions::FactionMember* cpuA = nullptr;

@@ -1,8 +1,9 @@
 #include "platform/audio/SdlMixer.h"
+#include "../../support/TempDir.h"
+#include "platform/audio/AudioSystem.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -16,8 +17,7 @@ using platform::audio::SdlMixer;
 namespace {
 
 // Writes a 16-bit mono PCM WAV of `ms` milliseconds of a quiet square wave.
-std::filesystem::path writeWav(const std::string& name, int ms) {
-    const auto path = std::filesystem::temp_directory_path() / name;
+std::filesystem::path writeWav(const std::filesystem::path& path, int ms) {
     const std::uint32_t rate = 22050, samples = rate * ms / 1000, dataBytes = samples * 2;
     std::ofstream out(path, std::ios::binary);
     auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
@@ -52,14 +52,18 @@ std::vector<SdlMixer::Handle> waitFinished(SdlMixer& mixer, std::size_t count) {
 struct SdlMixerTest : ::testing::Test {
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // A device an earlier test left open through the audio system would keep this one shut.
+        platform::audio::AudioSystem::reset();
         mixer = SdlMixer::open();
-        if (!mixer) GTEST_SKIP() << "no audio driver";
-        wav = writeWav("tarnovel_mixer_test_" + std::to_string(::getpid()) + ".wav", 60);
+        // The dummy driver is always there: a mixer that cannot open is a broken audio layer.
+        ASSERT_NE(mixer, nullptr) << "the audio device did not open on " << SDL_GetCurrentAudioDriver();
+        wav = writeWav(dir.path() / "tone.wav", 60);
     }
     void TearDown() override {
         mixer.reset();
-        if (!wav.empty()) std::filesystem::remove(wav);
+        platform::audio::AudioSystem::reset();
     }
+    testsupport::TempDir dir;
     std::shared_ptr<SdlMixer> mixer;
     std::filesystem::path wav;
 };
@@ -96,9 +100,7 @@ TEST_F(SdlMixerTest, StoppedPlaybacksAreNotReportedAndStartsPastTheEndEndAtOnce)
 
 TEST_F(SdlMixerTest, MissingOrDamagedFilesGiveNoSound) {
     EXPECT_EQ(mixer->load("/nonexistent/none.wav"), nullptr);
-    const auto junk =
-        std::filesystem::temp_directory_path() / ("tarnovel_junk_" + std::to_string(::getpid()) + ".wav");
+    const auto junk = dir.path() / "junk.wav";
     std::ofstream(junk) << "RIFF not really";
     EXPECT_EQ(mixer->load(junk.string()), nullptr);
-    std::filesystem::remove(junk);
 }

@@ -1,3 +1,4 @@
+#include "../../support/TempDir.h"
 #include "platform/AssetFiles.h"
 #include "platform/Trace.h"
 #include "platform/display/TextureAtlas.h"
@@ -14,10 +15,10 @@ using namespace platform;
 
 namespace {
 
+// Removed with everything in it when the test binary ends.
 std::filesystem::path tempDir() {
-    auto dir = std::filesystem::temp_directory_path() / ("tarnovel_tex_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return dir;
+    static testsupport::TempDir dir;
+    return dir.path();
 }
 
 // A 3 x 2 picture stored as 24-bit RGB, so loading must convert it to RGBA.

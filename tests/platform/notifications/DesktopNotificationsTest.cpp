@@ -1,4 +1,6 @@
 #include "platform/notifications/DesktopNotifications.h"
+#include "../../support/ChildProcess.h"
+#include "../../support/TempDir.h"
 #include "platform/Services.h"
 #include "platform/Trace.h"
 #include "platform/process/ProcessLauncher.h"
@@ -23,18 +25,12 @@ nlohmann::json readJson(const std::filesystem::path& p) {
 
 struct DesktopNotificationsTest : ::testing::Test {
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              (std::string("tarnovel_notify_test") + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
         clock = std::make_shared<platform::ManualClock>(1'000'000.0);
         platform::Services::setClock(clock);
     }
-    void TearDown() override {
-        platform::Services::reset();
-        std::filesystem::remove_all(dir);
-    }
-    std::filesystem::path dir;
+    void TearDown() override { platform::Services::reset(); }
+    testsupport::TempDir tempDir;
+    const std::filesystem::path dir = tempDir.path();
     std::shared_ptr<platform::ManualClock> clock;
 };
 
@@ -91,6 +87,23 @@ TEST_F(DesktopNotificationsTest, AnUnwritableFileIsTracedAndSchedulingGoesOn) {
     d.schedule(3, "t", "m", 2'000'000.0, "", {});
     EXPECT_TRUE(traces.contains("Cannot write the notification list"));
     EXPECT_EQ(d.pending().size(), 1u);
+}
+
+TEST_F(DesktopNotificationsTest, AFullDiskKeepsThePreviousList) {
+    // In a child process whose files cannot grow past 200 bytes, as on a disk that has filled up.
+    const int status = testsupport::runInChild([&] {
+        DesktopNotifications d(dir / "notifications.json",
+                               [](const std::string&, const std::string&) { return true; });
+        d.schedule(1, "Queue Empty", "Done", 1'000'300.0, "", {{"id", "TRAIN_QUEUE_EMPTY"}});
+        testsupport::limitFileSize(200);
+        platform::TraceCapture traces;
+        d.schedule(2, "Awaiting orders", std::string(400, 'm'), 1'082'800.0, "", {{"id", "DAY_REMINDER"}});
+        if (!traces.contains("Cannot write the notification list")) return 10;
+        const auto doc = readJson(d.file());
+        if (doc["pending"].size() != 1 || doc["pending"][0]["id"] != 1) return 11;
+        return 0;
+    });
+    EXPECT_EQ(status, 0);
 }
 
 TEST_F(DesktopNotificationsTest, LauncherPassesArgumentsVerbatimWithoutAShell) {

@@ -1,4 +1,5 @@
 #include "zentho/config/CSVConfig.h"
+#include "../../support/TempDir.h"
 #include "platform/Trace.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,8 @@ TEST(CSVConfig, MissingFileIsTracedAndLoadsEmpty) {
 }
 
 TEST(CSVConfigFile, ByteOrderMarkIsDropped) {
-    const auto dir = std::filesystem::temp_directory_path() / "tarnovel-csvconfig-bom";
+    testsupport::TempDir temp;
+    const auto dir = temp.path();
     std::filesystem::create_directories(dir / "config");
     {
         std::ofstream out(dir / "config" / "Bom.csv", std::ios::binary);
@@ -105,6 +107,5 @@ TEST(CSVConfigFile, ByteOrderMarkIsDropped) {
     Table table;
     table.load("assets/config/Bom.csv");
     unsetenv("TARNOVEL_ASSETS");
-    std::filesystem::remove_all(dir);
     EXPECT_EQ(table.keys(), std::vector<std::string>{"A"});
 }

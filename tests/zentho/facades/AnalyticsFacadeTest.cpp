@@ -1,4 +1,5 @@
 #include "zentho/facades/AnalyticsFacade.h"
+#include "../../support/TempDir.h"
 #include "platform/Services.h"
 #include "platform/Trace.h"
 #include "platform/UserDataDir.h"
@@ -51,9 +52,6 @@ std::string readAll(const std::filesystem::path& p) {
 
 struct AnalyticsFacadeTest : ::testing::Test {
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              (std::string("tarnovel_analytics_test") + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
         platform::UserDataDir::setOverride(dir);
         platform::Services::setClock(std::make_shared<platform::ManualClock>(1'700'000'000.0));
         AnalyticsFacade::reset();
@@ -65,10 +63,10 @@ struct AnalyticsFacadeTest : ::testing::Test {
         NativeExtensions::reset();
         platform::UserDataDir::clearOverride();
         platform::Services::reset();
-        std::filesystem::remove_all(dir);
     }
     AnalyticsFacade& facade() { return AnalyticsFacade::get_instance(); }
-    std::filesystem::path dir;
+    testsupport::TempDir temp;
+    const std::filesystem::path dir = temp.path();
     std::vector<std::string> paths;
 };
 

@@ -44,6 +44,11 @@ protected:
         return v ? *v : platform::Value("<empty store>");
     }
 
+    static std::string slurp(const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
     testsupport::TempDir dir;
 };
 
@@ -52,6 +57,7 @@ protected:
 TEST_F(GameStateManagerTest, TheFirstRunStoresTheDefaults) {
     EXPECT_EQ(GameStateManager::storeName(), "zenthoGames-Tarnovel-Options");
     auto record = restart();
+    ASSERT_TRUE(GameStateManager::get_instance().waitForSaves());
     EXPECT_TRUE(std::filesystem::exists(storeFile()));
     EXPECT_EQ(stored(), GameState().toObject());
     EXPECT_EQ(record.get(), &live());
@@ -111,6 +117,7 @@ TEST_F(GameStateManagerTest, ADamagedStoreIsKeptAsideAndTheGameStartsFresh) {
     restart();
     live().set_coins(3);
     GameStateManager::get_instance().save();
+    ASSERT_TRUE(GameStateManager::get_instance().waitForSaves());
     std::string saved;
     {
         std::ifstream in(storeFile(), std::ios::binary);
@@ -127,20 +134,44 @@ TEST_F(GameStateManagerTest, ADamagedStoreIsKeptAsideAndTheGameStartsFresh) {
     EXPECT_EQ(stored(), GameState().toObject()); // the defaults were written as on a first run
 }
 
-TEST_F(GameStateManagerTest, ADamagedValueInsideTheStoreIsTracedWithTheFileAndSkipped) {
-    {
-        platform::Value payload = GameState().toObject();
-        payload.asRecord()->fields.set("settings", "{\"$class\":");
-        payload.asRecord()->fields.set("coins", 4);
-        platform::LocalStore store(GameStateManager::storeName(), dir.path());
-        store.set("payload", payload);
-        ASSERT_TRUE(store.flush());
+TEST_F(GameStateManagerTest, ARefusedPartOfTheStoreIsCopiedAsideBeforeTheNextSaveReplacesIt) {
+    const std::pair<const char*, platform::Value> damaged[] = {
+        {"settings", "{\"$class\":"},
+        {"scenariosIdleInfo", "[1,"},
+        {"playSessions", -3},
+    };
+    for (const auto& [key, value] : damaged) {
+        SCOPED_TRACE(key);
+        testsupport::TempDir folder;
+        platform::UserDataDir::setOverride(folder.path());
+        const auto file = folder.path() / "zenthoGames-Tarnovel-Options.json";
+        {
+            platform::Value payload = GameState().toObject();
+            payload.asRecord()->fields.set(key, value);
+            payload.asRecord()->fields.set("coins", 4);
+            platform::LocalStore store(GameStateManager::storeName(), folder.path());
+            store.set("payload", payload);
+            ASSERT_TRUE(store.flush());
+        }
+        const std::string before = slurp(file);
+        platform::TraceCapture traces;
+        restart();
+        EXPECT_EQ(live().get_coins(), 4); // the rest of the record is taken
+        EXPECT_TRUE(traces.contains("in " + file.string() + " ("));
+        const auto copy = folder.path() / "zenthoGames-Tarnovel-Options.json.damaged-20261230-021500";
+        EXPECT_TRUE(traces.contains("The saved game " + file.string()));
+        EXPECT_TRUE(traces.contains("kept a copy as " + copy.string()));
+        // The next save writes the record's own value over the refused one; the copy keeps it.
+        GameStateManager::get_instance().save();
+        ASSERT_TRUE(GameStateManager::get_instance().waitForSaves());
+        EXPECT_NE(slurp(file), before);
+        EXPECT_EQ(slurp(copy), before);
+        GameStateManager::resetInstance();
     }
+    platform::UserDataDir::setOverride(dir.path());
     platform::TraceCapture traces;
-    restart();
-    EXPECT_TRUE(traces.contains("Cannot Unserialize settings in " + storeFile().string()));
-    EXPECT_EQ(live().get_coins(), 4);
-    EXPECT_TRUE(std::filesystem::exists(storeFile())); // the file itself is sound: it stays in place
+    restart(); // a sound store: nothing is copied
+    EXPECT_FALSE(traces.contains("kept a copy"));
 }
 
 TEST_F(GameStateManagerTest, APayloadThatIsNoRecordIsCopiedAsideBeforeTheDefaultsReplaceIt) {

@@ -33,6 +33,14 @@ namespace cells = currentGame::config::cells;
 namespace bus = currentGame::events;
 
 namespace {
+// Bounds of the member table's count cells, far above the shipped sets (at most 3 spots, a cadence
+// of 20 ticks, 4 starting units of a kind). Counts below zero stay harmless (no spots, no units; a
+// negative cadence counts like its size).
+constexpr int kLeastCount = std::numeric_limits<int>::min();
+constexpr int kMostProductionSpots = 1000;
+constexpr int kMostUpdateTicks = 100000;
+constexpr int kMostInitialUnits = 1000;
+
 double wallNowMs() {
     return platform::Services::clock().wallSeconds() * 1000.0;
 }
@@ -49,15 +57,15 @@ StrategicInfo::StrategicInfo(FactionMember* member, const Row& row, const std::s
     _canAttack = false;
     _currentTick = 0;
     idleEngine = std::make_unique<idle::IdleEngine>(
-        member, static_cast<int>(cells::integer(row, "PRODUCTION_SPOTS")),
+        member, cells::count(row, "PRODUCTION_SPOTS", kLeastCount, kMostProductionSpots),
         idle::utils::IdleUtils::parseFloatValue(cells::text(row, "MONEY_BASE")));
     using zentho::utils::ActionTimerComponent;
     _actionTimer = std::make_unique<ActionTimerComponent>(
         idle::utils::IdleUtils::parseFloatValue(cells::text(row, "ACTION_BASE")),
         idle::utils::IdleUtils::parseFloatValue(cells::text(row, "ACTION_MULT")),
         ActionTimerComponent::parseCurve(cells::text(row, "ACTION_FUNC")));
-    _updateTicks = static_cast<std::int32_t>(cells::integer(row, "UPDATE_TICKS"));
-    for (const auto& [unit, count] : cells::pairList(row, "INITIAL_ARMY")) {
+    _updateTicks = cells::count(row, "UPDATE_TICKS", -kMostUpdateTicks, kMostUpdateTicks);
+    for (const auto& [unit, count] : cells::countList(row, "INITIAL_ARMY", kLeastCount, kMostInitialUnits)) {
         if (unit.empty()) continue;
         _initialArmy[unit] = count;
     }

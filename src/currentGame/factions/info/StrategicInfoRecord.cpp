@@ -113,6 +113,14 @@ struct StrategicInfoRecord {
         dropUnknown<IdleInfrastructureStatus, idle::buildings::IdleInfrastructure>(
             r.infrastructures, "infrastructure", memberId);
         dropUnknown<IdleResourceStatus, idle::resources::IdleResource>(r.resources, "resource", memberId);
+        // A level below zero is no level: refused like the other impossible values.
+        auto checkLevels = [](const auto& statuses) {
+            for (const auto& [id, status] : statuses)
+                if (status.owned < 0)
+                    throw platform::RecordReadError("the level of " + id + " is below zero");
+        };
+        checkLevels(r.factories);
+        checkLevels(r.infrastructures);
         // Money or a stock that is not a number cannot be played with.
         for (const auto& [id, status] : r.resources)
             if (!std::isfinite(status.owned))
@@ -179,9 +187,15 @@ void StrategicInfo::load() {
         } catch (const std::exception& e) {
             platform::trace(whereIs(_parent->id) + " of " + _scenarioId + " cannot be restored (" + e.what() +
                             "); the member starts afresh");
+            // The fresh member replaces the stored record at the next save: keep the file first.
+            manager.keepDamagedCopy("member " + _parent->id + " of " + _scenarioId + ": " + e.what());
             resetOrReport("Corrupted-Save-Exception-Reset");
         }
-        if (!sanityCheck()) resetOrReport("Corrupted-Save-Sanity-Reset-" + _parent->id);
+        if (!sanityCheck()) {
+            manager.keepDamagedCopy("member " + _parent->id + " of " + _scenarioId +
+                                    " lacks buildings of the tables");
+            resetOrReport("Corrupted-Save-Sanity-Reset-" + _parent->id);
+        }
     }
     platform::trace("resources: " + std::to_string(_resources.size()));
 }

@@ -3,6 +3,7 @@
 #include "currentGame/config/CellKinds.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace currentGame::idle::buildings {
 
@@ -15,7 +16,7 @@ constexpr int kMostLevelsPerQuote = 100000;
 
 IdleUpgradableBuilding::IdleUpgradableBuilding(const zentho::config::RowMap& row)
     : id(cells::text(row, "ID")), name(cells::text(row, "NAME")), needs(cells::list(row, "NEEDS")),
-      maxLevel(cells::integer(row, "MAX_LEVEL")),
+      maxLevel(cells::count(row, "MAX_LEVEL", std::numeric_limits<int>::min(), MOST_LEVELS)),
       _upgrator(cells::finiteReal(row, "BASE_COST"), cells::finiteReal(row, "COST_MULT"),
                 cells::curveKind(row, "COST_FUNC")) {}
 

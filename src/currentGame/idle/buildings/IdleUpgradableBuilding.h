@@ -17,6 +17,9 @@ using StrategicResourceCounts = tsl::ordered_map<std::string, int>;
 // Base of factories and infrastructures: name, needs, level cap and cost curve.
 class IdleUpgradableBuilding {
 public:
+    // The highest level a table may name (a cap, or the level a product needs); the shipped sets name 10.
+    static constexpr int MOST_LEVELS = 100000;
+
     explicit IdleUpgradableBuilding(const zentho::config::RowMap& row);
     virtual ~IdleUpgradableBuilding() = default;
 

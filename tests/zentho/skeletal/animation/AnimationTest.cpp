@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -98,10 +100,11 @@ TEST_F(AnimationTest, MovementWithoutBodyBlendsToItsPoseAndStops) {
     a->animation().gotoAndPlay("walk");
     timeline.step(*a, 0.01);
     timeline.lines.clear();
+    const double from = a->getBone("root")->global.x;
     a->animation().gotoAndPlay("pose"); // raw duration 0, blend-in 0.25 s
     timeline.step(*a, 0.125);
-    EXPECT_GT(a->getBone("root")->global.x, 10);
-    EXPECT_LT(a->getBone("root")->global.x, 40);
+    // Half-way through the blend-in the bone has covered sin(pi/4) of the way, not half of it.
+    EXPECT_NEAR(a->getBone("root")->global.x, from + (40 - from) * std::sin(std::numbers::pi / 4), 1e-9);
     timeline.step(*a, 0.125, 3);
     EXPECT_EQ(timeline.lines, (Lines{"1:movementChange:pose<walk", "3:posed@root"}));
     EXPECT_EQ(a->getBone("root")->global.x, 40);
@@ -200,6 +203,7 @@ TEST_F(AnimationTest, ZeroLengthWalksStopAfterOnePass) {
         <mov name="m" dr="4" to="0" drTW="4" lp="1"><b name="b"><f dr="0" evt="x"/><f dr="0"/><f dr="-1"/></b>
           <f dr="0" evt="p"/><f dr="NaN" evt="q"/></mov>
         <mov name="n" dr="4" to="0" drTW="4"><b name="b"><f dr="0"/><f dr="0" evt="y"/></b><f dr="0" evt="r"/></mov>
+        <mov name="o" dr="4" to="0" drTW="4" lp="1"><b name="b"><f dr="4"/></b><f dr="0" evt="s"/><f dr="0" evt="t"/></mov>
         </animation></animations></skeleton>)";
     factory.addSkeletonData(objects::XMLDataParser::parseSkeletonText(xml, "z.xml"));
     auto z = factory.buildArmature("Z", {}, "z", "rig");
@@ -211,6 +215,16 @@ TEST_F(AnimationTest, ZeroLengthWalksStopAfterOnePass) {
     }
     EXPECT_FALSE(timeline.lines.empty());
     EXPECT_TRUE(std::isfinite(z->getBone("b")->global.x));
+    // Frames whose durations sum to zero are walked once per advance: each of their events once.
+    z->animation().gotoAndPlay("o");
+    timeline.lines.clear();
+    timeline.step(*z, 0.05, 3);
+    EXPECT_EQ(
+        std::count(timeline.lines.begin(), timeline.lines.end(), std::to_string(timeline.advance) + ":s"), 1);
+    EXPECT_EQ(
+        std::count_if(timeline.lines.begin(), timeline.lines.end(),
+                      [](const std::string& line) { return line.ends_with(":s") || line.ends_with(":t"); }),
+        6);
 }
 
 TEST_F(AnimationTest, ShortLoopListsWrapWithinOneAdvance) {
