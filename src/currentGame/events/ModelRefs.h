@@ -1,6 +1,6 @@
 #pragma once
 
-// The campaign model objects that events refer to; events hold plain references to live objects.
+// The model objects that events refer to; events hold plain references to live objects.
 namespace currentGame::factions {
 class Faction;
 class FactionMember;
@@ -9,3 +9,11 @@ class FactionMember;
 namespace currentGame::sfx {
 class SfxSprite;
 } // namespace currentGame::sfx
+
+namespace graph {
+class Center;
+} // namespace graph
+
+namespace currentGame::mapElements::units {
+class Unit;
+} // namespace currentGame::mapElements::units

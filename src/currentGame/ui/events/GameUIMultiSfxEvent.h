@@ -1,16 +1,10 @@
 #pragma once
 
+#include "currentGame/events/ModelRefs.h"
 #include "currentGame/ui/events/EventData.h"
 #include "platform/Event.h"
 
 #include <vector>
-
-namespace graph {
-class Center;
-}
-namespace currentGame::mapElements::units {
-class Unit;
-}
 
 namespace currentGame::ui::events {
 

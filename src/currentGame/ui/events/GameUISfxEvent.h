@@ -1,14 +1,8 @@
 #pragma once
 
+#include "currentGame/events/ModelRefs.h"
 #include "currentGame/ui/events/EventData.h"
 #include "platform/Event.h"
-
-namespace graph {
-class Center;
-}
-namespace currentGame::mapElements::units {
-class Unit;
-}
 
 namespace currentGame::ui::events {
 

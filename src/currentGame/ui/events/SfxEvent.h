@@ -1,13 +1,7 @@
 #pragma once
 
+#include "currentGame/events/ModelRefs.h"
 #include "platform/Event.h"
-
-namespace graph {
-class Center;
-}
-namespace currentGame::mapElements::units {
-class Unit;
-}
 
 namespace currentGame::ui::events {
 
