@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/CrashReporter.h"
 #include "platform/GpuRenderer.h"
+#include "platform/KeyCodes.h"
 #include "platform/Services.h"
 #include "platform/TouchProcessor.h"
 #include "platform/Trace.h"
@@ -17,10 +18,6 @@
 #include <exception>
 
 namespace platform {
-
-static_assert(KeyCode::RIGHT == SDLK_RIGHT && KeyCode::LEFT == SDLK_LEFT && KeyCode::DOWN == SDLK_DOWN &&
-              KeyCode::UP == SDLK_UP && KeyCode::W == SDLK_w && KeyCode::A == SDLK_a && KeyCode::S == SDLK_s &&
-              KeyCode::D == SDLK_d);
 
 namespace {
 // A headless run, or one waiting for a state, ends after this many frames unless told otherwise.
@@ -217,9 +214,12 @@ void Application::handleEvent(const SDL_Event& e) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-        KeyboardEvent key(e.type == SDL_KEYDOWN ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP,
-                          static_cast<int>(e.key.keysym.sym));
+        const int code = keyCodeFromSdl(static_cast<int>(e.key.keysym.sym));
+        if (code == KeyCode::NONE) break;
+        KeyboardEvent key(e.type == SDL_KEYDOWN ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP, code);
         _stage->dispatchEvent(key);
+        KeyboardEvent windowKey(e.type == SDL_KEYDOWN ? WindowEvents::KEY_DOWN : WindowEvents::KEY_UP, code);
+        WindowEvents::dispatcher().dispatchEvent(windowKey);
         break;
     }
     case SDL_RENDER_DEVICE_RESET:

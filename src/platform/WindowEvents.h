@@ -17,14 +17,17 @@ private:
     int _height;
 };
 
-// The window's life-cycle events: the application sends them here, the state manager and the entry
-// object listen. Listeners run in registration order, so the entry object, which registers first,
-// fits the view port before any screen hears of a resize.
+// The window's life-cycle and key events: the application sends them here, the state manager, the
+// entry object and the battle camera listen. Listeners run in registration order, so the entry
+// object, which registers first, fits the view port before any screen hears of a resize. Key events
+// are KeyboardEvents with the key codes of KeyCode.
 class WindowEvents {
 public:
     static constexpr const char* ACTIVATE = "activate";
     static constexpr const char* DEACTIVATE = "deactivate";
     static constexpr const char* RESIZE = "resize";
+    static constexpr const char* KEY_DOWN = "keyDown";
+    static constexpr const char* KEY_UP = "keyUp";
 
     static EventDispatcher& dispatcher();
     // Drops every listener (tests start clean).

@@ -161,7 +161,9 @@ TEST(HeadlessRun, ClosingTheWindowDeactivatesFirstThenQuits) {
 }
 
 // Window input as SDL delivers it: mouse in window pixels mapped through the view port onto the
-// stage, keys on the stage, focus and size changes as life-cycle events (each once).
+// stage, keys (as key codes) on the stage and on the window's events, focus and size changes as
+// life-cycle events (each once). A key without a code (an apostrophe is SDL's 39, the right
+// arrow's code) is not passed on.
 TEST(HeadlessRun, WindowInputReachesTheStageThroughTheViewPort) {
     WindowEvents::reset();
     Application app(headless());
@@ -184,6 +186,11 @@ TEST(HeadlessRun, WindowInputReachesTheStageThroughTheViewPort) {
         heard.push_back("key " + std::to_string(static_cast<KeyboardEvent&>(e).keyCode()));
     });
     Subscriptions subs;
+    for (const char* type : {WindowEvents::KEY_DOWN, WindowEvents::KEY_UP})
+        subs += WindowEvents::dispatcher().addEventListener(type, [&heard, type](Event& e) {
+            heard.push_back(std::string(type) + " " +
+                            std::to_string(static_cast<KeyboardEvent&>(e).keyCode()));
+        });
     for (const char* type : {WindowEvents::ACTIVATE, WindowEvents::DEACTIVATE})
         subs += WindowEvents::dispatcher().addEventListener(
             type, [&heard, type](Event&) { heard.push_back(type); });
@@ -205,6 +212,11 @@ TEST(HeadlessRun, WindowInputReachesTheStageThroughTheViewPort) {
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_a;
     push(key);
+    key.key.keysym.sym = SDLK_QUOTE;
+    push(key);
+    key.type = SDL_KEYUP;
+    key.key.keysym.sym = SDLK_LEFT;
+    push(key);
     SDL_Event window{};
     window.type = SDL_WINDOWEVENT;
     for (auto id : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
@@ -213,9 +225,8 @@ TEST(HeadlessRun, WindowInputReachesTheStageThroughTheViewPort) {
         push(window);
     }
     app.runFrame();
-    EXPECT_EQ(heard,
-              (std::vector<std::string>{"touch 0 266,400", "touch 2 266,400", "key " + std::to_string(SDLK_a),
-                                        "deactivate", "activate", "resize 800x480"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"touch 0 266,400", "touch 2 266,400", "key 65", "keyDown 65",
+                                               "keyUp 37", "deactivate", "activate", "resize 800x480"}));
     WindowEvents::reset();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Event.h"
+#include "platform/KeyCodes.h"
 #include "platform/display/Geometry.h"
 
 namespace platform {
@@ -31,19 +32,7 @@ private:
     int _touchId;
 };
 
-// The key codes the game reads, equal to SDL's, so code that reads keys needs no SDL header.
-struct KeyCode {
-    static constexpr int RIGHT = 0x4000004F;
-    static constexpr int LEFT = 0x40000050;
-    static constexpr int DOWN = 0x40000051;
-    static constexpr int UP = 0x40000052;
-    static constexpr int W = 'w';
-    static constexpr int A = 'a';
-    static constexpr int S = 's';
-    static constexpr int D = 'd';
-};
-
-// Key presses carry SDL key codes (arrows, letters) so the battle camera can read them.
+// A key press or release of the window, with its key code (KeyCode).
 class KeyboardEvent : public Event {
 public:
     static constexpr const char* KEY_DOWN = "keyDown";
