@@ -74,7 +74,8 @@ public:
     std::shared_ptr<const platform::audio::SoundData> load(const std::string& path) override {
         return std::make_shared<Sound>(path);
     }
-    Handle play(const std::shared_ptr<const platform::audio::SoundData>& sound, bool, double, double) override {
+    Handle play(const std::shared_ptr<const platform::audio::SoundData>& sound, bool, double,
+                double) override {
         if (const auto* s = dynamic_cast<const Sound*>(sound.get()); s && _played) _played(idOf(s->path));
         return ++_next;
     }
@@ -129,7 +130,8 @@ bool isInside(const platform::DisplayObject* object, const platform::DisplayObje
 
 } // namespace
 
-HeadlessBattle::HeadlessBattle(Setup setup, platform::Stage* stage) : _setup(std::move(setup)), _stage(stage) {
+HeadlessBattle::HeadlessBattle(Setup setup, platform::Stage* stage)
+    : _setup(std::move(setup)), _stage(stage) {
     if (!_stage) {
         _ownStage = std::make_shared<platform::Stage>(800, 480);
         _stage = _ownStage.get();
@@ -218,7 +220,8 @@ bool HeadlessBattle::start() {
         return battle;
     };
     frame();
-    return battle() && battle()->get_levelMap()->get_map() && battle()->get_levelMap()->get_loadError().empty();
+    return battle() && battle()->get_levelMap()->get_map() &&
+           battle()->get_levelMap()->get_loadError().empty();
 }
 
 void HeadlessBattle::prepareCampaign() {
@@ -233,7 +236,8 @@ void HeadlessBattle::prepareCampaign() {
     for (const auto& [id, steps] : _scripts) {
         auto* m = member(id);
         if (!m || !m->tacticalInfo) continue;
-        m->tacticalInfo->aiDirector = std::make_unique<ai::tactic::ScriptedDirector>(m, steps.first, steps.second);
+        m->tacticalInfo->aiDirector =
+            std::make_unique<ai::tactic::ScriptedDirector>(m, steps.first, steps.second);
     }
 }
 
@@ -260,12 +264,14 @@ void HeadlessBattle::listenToBattle() {
         auto* m = dynamic_cast<FactionMemberEvent&>(e).member;
         return m ? m->id : std::string("none");
     };
-    for (const char* type : {FactionMemberEvent::EVENT_FACTION_MEMBER_WON, FactionMemberEvent::EVENT_FACTION_MEMBER_LOSE,
-                             FactionMemberEvent::EVENT_FACTION_MEMBER_DESTROYED})
+    for (const char* type :
+         {FactionMemberEvent::EVENT_FACTION_MEMBER_WON, FactionMemberEvent::EVENT_FACTION_MEMBER_LOSE,
+          FactionMemberEvent::EVENT_FACTION_MEMBER_DESTROYED})
         on(type, memberId);
-    _listeners += bus.addEventListener(FactionMemberEvent::EVENT_FACTION_MEMBER_WON, [this](platform::Event& e) {
-        if (!_winner) _winner = dynamic_cast<FactionMemberEvent&>(e).member;
-    });
+    _listeners +=
+        bus.addEventListener(FactionMemberEvent::EVENT_FACTION_MEMBER_WON, [this](platform::Event& e) {
+            if (!_winner) _winner = dynamic_cast<FactionMemberEvent&>(e).member;
+        });
     on(factions::events::FactionEvent::EVENT_FACTION_DESTROYED,
        [](platform::Event& e) { return dynamic_cast<factions::events::FactionEvent&>(e).faction->name; });
     const auto uiPayload = [](platform::Event& e) {
@@ -274,11 +280,13 @@ void HeadlessBattle::listenToBattle() {
         if (const int* n = std::get_if<int>(&ui.data)) text += std::to_string(*n);
         return text;
     };
-    for (const char* type : {GameUIEvent::ACTIVATE_OVERLAY, GameUIEvent::DEACTIVATE_OVERLAY,
-                             GameUIEvent::ACTIVATE_ALL_BUTTONS, GameUIEvent::DEACTIVATE_ALL_BUTTONS,
-                             GameUIEvent::ACTIVATE_BUTTON, GameUIEvent::DEACTIVATE_BUTTON, GameUIEvent::SHOW_TURN_MESSAGE})
+    for (const char* type :
+         {GameUIEvent::ACTIVATE_OVERLAY, GameUIEvent::DEACTIVATE_OVERLAY, GameUIEvent::ACTIVATE_ALL_BUTTONS,
+          GameUIEvent::DEACTIVATE_ALL_BUTTONS, GameUIEvent::ACTIVATE_BUTTON, GameUIEvent::DEACTIVATE_BUTTON,
+          GameUIEvent::SHOW_TURN_MESSAGE})
         on(type, uiPayload);
-    on(GameUIMessageEvent::SHOW_MESSAGE, [](platform::Event& e) { return dynamic_cast<GameUIMessageEvent&>(e).message; });
+    on(GameUIMessageEvent::SHOW_MESSAGE,
+       [](platform::Event& e) { return dynamic_cast<GameUIMessageEvent&>(e).message; });
     on(GameUIPanelVisibilityEvent::CHANGE_PANEL_VISIBILITY, [](platform::Event& e) {
         auto& p = dynamic_cast<GameUIPanelVisibilityEvent&>(e);
         const std::string part = p.componentId ? types::enumName(*p.componentId) : std::string();
@@ -289,18 +297,20 @@ void HeadlessBattle::listenToBattle() {
     };
     on(GameUIMultiSfxEvent::SHOW_TARGETS, units);
     on(GameUIMultiSfxEvent::HIDE_TARGETS, units);
-    on(GameUISfxEvent::EXPLOSION, [](platform::Event& e) { return unitText(dynamic_cast<GameUISfxEvent&>(e).unit); });
-    for (const char* type : {SfxEvent::EVENT_ATTACK_BONUS_HIGH, SfxEvent::EVENT_ATTACK_BONUS_MEDIUM,
-                             SfxEvent::EVENT_ATTACK_BONUS_LOW, SfxEvent::EVENT_ATTACK_NO_BONUS,
-                             SfxEvent::EVENT_DEFENSE_BONUS, SfxEvent::EVENT_HEAL_UNIT, SfxEvent::EVENT_DAMAGE_TAKEN})
+    on(GameUISfxEvent::EXPLOSION,
+       [](platform::Event& e) { return unitText(dynamic_cast<GameUISfxEvent&>(e).unit); });
+    for (const char* type :
+         {SfxEvent::EVENT_ATTACK_BONUS_HIGH, SfxEvent::EVENT_ATTACK_BONUS_MEDIUM,
+          SfxEvent::EVENT_ATTACK_BONUS_LOW, SfxEvent::EVENT_ATTACK_NO_BONUS, SfxEvent::EVENT_DEFENSE_BONUS,
+          SfxEvent::EVENT_HEAL_UNIT, SfxEvent::EVENT_DAMAGE_TAKEN})
         on(type, [](platform::Event& e) {
             auto& sfx = dynamic_cast<SfxEvent&>(e);
             std::string text = cellText(sfx.targetNode);
             if (sfx.amount != 0) text += "|" + platform::formatDouble(sfx.amount);
             return text;
         });
-    for (const char* type : {UnitEvent::EVENT_DEPLOY_UNIT, UnitEvent::EVENT_WITHDRAW_UNIT, UnitEvent::EVENT_UNIT_ADDED,
-                             UnitEvent::EVENT_UNIT_DEAD})
+    for (const char* type : {UnitEvent::EVENT_DEPLOY_UNIT, UnitEvent::EVENT_WITHDRAW_UNIT,
+                             UnitEvent::EVENT_UNIT_ADDED, UnitEvent::EVENT_UNIT_DEAD})
         on(type, [](platform::Event& e) { return unitText(dynamic_cast<UnitEvent&>(e).unit); });
     on(map::PanControllerEvent::GOTO, nullptr);
 }
@@ -317,8 +327,9 @@ std::vector<HeadlessBattle::Record> HeadlessBattle::recordsOf(const std::string&
 }
 
 bool HeadlessBattle::saw(const std::string& type, const std::optional<std::string>& payload) const {
-    return std::any_of(_records.begin(), _records.end(),
-                       [&](const Record& r) { return r.type == type && (!payload || r.payload == *payload); });
+    return std::any_of(_records.begin(), _records.end(), [&](const Record& r) {
+        return r.type == type && (!payload || r.payload == *payload);
+    });
 }
 
 // Time.
@@ -453,7 +464,8 @@ HeadlessBattle::Member* HeadlessBattle::member(const std::string& id) const {
 
 bool HeadlessBattle::waitForSubState(const std::vector<std::string>& names, double seconds) {
     return runUntil(
-        [&] { return won() || std::find(names.begin(), names.end(), subStateName()) != names.end(); }, seconds);
+        [&] { return won() || std::find(names.begin(), names.end(), subStateName()) != names.end(); },
+        seconds);
 }
 
 HeadlessBattle::Unit* HeadlessBattle::nearestEnemy(const Unit& unit) const {
@@ -488,26 +500,22 @@ int HeadlessBattle::deployUnits(int units) {
         graph::Center* best = nullptr;
         double bestDistance = std::numeric_limits<double>::max();
         for (auto* cell : b->get_levelMap()->get_map()->centers) {
-            if (cell->content || cell->building || !cell->deployZone || !me->canDeployIn(*cell->deployZone)) continue;
+            if (cell->content || cell->building || !cell->deployZone || !me->canDeployIn(*cell->deployZone))
+                continue;
             if (!prototype || !prototype->canDeployIn(cell)) continue;
             if (std::find(refused.begin(), refused.end(), cell) != refused.end()) continue;
             double d = std::numeric_limits<double>::max() / 2;
             for (const auto& building : b->get_tacticBattleModel()->get_allBuildings())
-                if (building->get_positionNode() && building->get_owner() != std::optional<std::string>(me->id))
+                if (building->get_positionNode() &&
+                    building->get_owner() != std::optional<std::string>(me->id))
                     d = std::min(d, distance(*cell, *building->get_positionNode()));
             if (d < bestDistance) bestDistance = d, best = cell;
         }
         if (!best) break;
-        tapCell(best);
-        frame();
-        if (currentStateName() != "StateDeployUnit") {
+        if (!deployOn(best)) {
             refused.push_back(best);
             continue;
         }
-        runFor(zentho::states::base::LayoutState::FADE_SECONDS);
-        chooseListItem("AvailableUnitsContainer", 0);
-        trigger("OkButton");
-        runUntil([&] { return currentStateName() == "StateGame"; }, 5);
         ++deployed;
     }
     trigger("DeployModeButton");
@@ -515,11 +523,50 @@ int HeadlessBattle::deployUnits(int units) {
     return deployed;
 }
 
+bool HeadlessBattle::deployOn(graph::Center* cell) {
+    tapCell(cell);
+    frame();
+    if (currentStateName() != "StateDeployUnit") return false;
+    runFor(zentho::states::base::LayoutState::FADE_SECONDS);
+    const bool chosen = chooseListItem("AvailableUnitsContainer", 0);
+    const bool confirmed = chosen && trigger("OkButton");
+    if (!confirmed) trigger("CancelButton");
+    runUntil([&] { return currentStateName() == "StateGame"; }, 5);
+    return confirmed;
+}
+
+HeadlessBattle::Unit* HeadlessBattle::placeUnit(const std::string& memberId, const std::string& kind,
+                                                graph::Center* cell) {
+    auto* b = battle();
+    auto unit = mapElements::units::UnitFactory::get_instance().createUnitById(kind);
+    if (!b || !unit || !cell) return nullptr;
+    unit->set_owner(memberId);
+    unit->set_positionNode(cell);
+    b->get_unitOverlay()->addChild(unit);
+    UnitEvent added(UnitEvent::EVENT_ADD_UNIT, unit.get());
+    events::MainEventDispatcher::get_instance().dispatchEvent(added);
+    b->get_unitOverlay()->depthSort();
+    return unit.get();
+}
+
+graph::Center* HeadlessBattle::cellAt(int column, int row) const {
+    auto* b = battle();
+    const auto* tiled = b ? b->get_levelMap()->get_map() : nullptr;
+    return tiled
+               ? tiled->getCenterForOffsetCoordinate({static_cast<double>(column), static_cast<double>(row)})
+               : nullptr;
+}
+
+HeadlessBattle::Script HeadlessBattle::passive() {
+    auto end = [](ai::tactic::ScriptedDirector& director) { director.endTurn(); };
+    return {end, end};
+}
+
 void HeadlessBattle::playTurn() {
     auto* b = battle();
     if (!b) return;
-    const std::vector<std::string> ready = {"StateGame_StartTurn", "StateGame_Idle", "StateGame_UnitSelectedToMove",
-                                            "StateGame_UnitSelectedToAttack"};
+    const std::vector<std::string> ready = {"StateGame_StartTurn", "StateGame_Idle",
+                                            "StateGame_UnitSelectedToMove", "StateGame_UnitSelectedToAttack"};
     if (!waitForSubState(ready)) return;
     Member* me = b->currentMember();
     if (!me || me->cpuControlled || !me->tacticalInfo) return;
@@ -551,8 +598,8 @@ void HeadlessBattle::actWithUnit(Unit& unit) {
     if (subStateName() == "StateGame_UnitSelectedToMove") {
         const auto reach = b->get_levelMap()->getAttackRange(unit);
         const bool inReach = std::any_of(reach.begin(), reach.end(), [&](const graph::Center* c) {
-            return c->content && FactionsManager::get_instance().areEnemies(unit.get_owner().value_or(""),
-                                                                            c->content->get_owner().value_or(""));
+            return c->content && FactionsManager::get_instance().areEnemies(
+                                     unit.get_owner().value_or(""), c->content->get_owner().value_or(""));
         });
         if (inReach) {
             tapCell(unit.get_positionNode());
@@ -602,7 +649,8 @@ HeadlessBattle::Script HeadlessBattle::holdAndStrike(int units) {
             graph::Center* cell = unit->get_positionNode();
             graph::Center* target = nullptr;
             for (auto* c : model->get_levelMap()->getAttackRange(*unit))
-                if (c->content && factions.areEnemies(me->id, c->content->get_owner().value_or(""))) target = c;
+                if (c->content && factions.areEnemies(me->id, c->content->get_owner().value_or("")))
+                    target = c;
             if (target) plan->targets.push_back(target);
             // Selected, then the attack selection; it unlocks again after 0.7 s or at idle.
             director.click(cell);
@@ -620,7 +668,9 @@ HeadlessBattle::Script HeadlessBattle::holdAndStrike(int units) {
             auto& info = *me->tacticalInfo;
             for (auto* cell : model->get_levelMap()->get_map()->centers) {
                 if (static_cast<int>(info.get_units().size()) >= units || !info.get_canDeployUnits()) break;
-                if (cell->content || cell->building || !cell->deployZone || !me->canDeployIn(*cell->deployZone)) continue;
+                if (cell->content || cell->building || !cell->deployZone ||
+                    !me->canDeployIn(*cell->deployZone))
+                    continue;
                 auto unit = factory.createUnitById(info.deployableUnits.begin()->first);
                 if (!unit || !unit->canDeployIn(cell)) continue;
                 unit->set_positionNode(cell);

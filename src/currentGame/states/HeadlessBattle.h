@@ -110,6 +110,14 @@ public:
     // A human turn as a new player plays it: every unit that can act walks towards the nearest
     // enemy and strikes when one is within reach; then End Turn.
     void playTurn();
+    // A unit of the kind on the cell for the member, announced as a map's own unit: it joins the
+    // member's units, and acts from the member's next turn start.
+    Unit* placeUnit(const std::string& memberId, const std::string& kind, graph::Center* cell);
+    graph::Center* cellAt(int column, int row) const;
+    // In deploy mode: taps the cell, picks the first unit type the dialog lists and confirms.
+    bool deployOn(graph::Center* cell);
+    // A script that ends each of its member's turns at once.
+    static Script passive();
     // Deploy mode: taps free cells of the member's zones nearest the enemy until `units` are
     // deployed or nothing more can be, then leaves deploy mode.
     int deployUnits(int units);

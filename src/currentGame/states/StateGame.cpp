@@ -302,6 +302,7 @@ std::string StateGame::translateObjectiveTarget(const std::string& target) const
 // The frame.
 
 int StateGame::update() {
+    if (_destroyed) return CONTINUE;
     if (!_mapUsable) {
         if (!_nextState) {
             auto game = record();
