@@ -4,6 +4,7 @@
 #include "app/StateInitScenario.h"
 #include "currentGame/config/CampaignTables.h"
 #include "currentGame/config/IdleResourcesConfig.h"
+#include "currentGame/config/ScenariosConfig.h"
 #include "currentGame/config/UnitsConfig.h"
 #include "currentGame/events/MainEventDispatcher.h"
 #include "currentGame/factions/FactionMember.h"
@@ -14,6 +15,11 @@
 #include "currentGame/factions/info/TacticalInfo.h"
 #include "currentGame/gamestate/GameState.h"
 #include "currentGame/idle/IdleEngine.h"
+#include "currentGame/idle/buildings/IdleFactory.h"
+#include "currentGame/idle/buildings/IdleInfrastructure.h"
+#include "currentGame/idle/resources/IdleProduct.h"
+#include "currentGame/idle/resources/IdleResource.h"
+#include "currentGame/idle/resources/IdleStrategicResource.h"
 #include "currentGame/map/LevelMap.h"
 #include "currentGame/map/PanController.h"
 #include "currentGame/map/PanControllerEvent.h"
@@ -26,10 +32,12 @@
 #include "currentGame/media/SoundIds.h"
 #include "currentGame/provinces/ProvincesManager.h"
 #include "currentGame/scenarios/Scenario.h"
+#include "currentGame/settings/StaticSettings.h"
 #include "currentGame/states/StateGame.h"
 #include "currentGame/states/substates/stateGame/IStateGameSubState.h"
 #include "currentGame/tacticBattle/TacticBattleHelper.h"
 #include "currentGame/turns/TurnManager.h"
+#include "currentGame/tutorial/TutorialManager.h"
 #include "currentGame/ui/events/GameUIEvent.h"
 #include "currentGame/ui/events/GameUIMessageEvent.h"
 #include "currentGame/ui/events/GameUIMultiSfxEvent.h"
@@ -38,16 +46,20 @@
 #include "currentGame/ui/events/SfxEvent.h"
 #include "graph/Center.h"
 #include "platform/Numbers.h"
+#include "platform/RecordRegistry.h"
 #include "platform/Services.h"
 #include "platform/Trace.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/text/BitmapFont.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/List.h"
 #include "zentho/controller/LayoutController.h"
+#include "zentho/facades/AnalyticsFacade.h"
 #include "zentho/gamestate/GameStateManager.h"
 #include "zentho/media/AssetMediator.h"
 #include "zentho/media/GameAssetsManager.h"
 #include "zentho/skeletal/animation/WorldClock.h"
+#include "zentho/skeletal/factorys/ArmatureManager.h"
 #include "zentho/statelib/StateManager.h"
 #include "zentho/states/base/LayoutState.h"
 
@@ -165,6 +177,36 @@ HeadlessBattle::~HeadlessBattle() {
     platform::audio::AudioSystem::reset();
     turns::TurnManager::reset();
     zentho::controller::LayoutController::uiBuilder.reset();
+}
+
+void HeadlessBattle::resetGame() {
+    factions::FactionsManager::get_instance().destroy();
+    factions::FactionsManager::reset();
+    provinces::ProvincesManager::reset();
+    scenarios::Scenario::reset();
+    idle::buildings::IdleFactory::reset();
+    idle::buildings::IdleInfrastructure::reset();
+    idle::resources::IdleProduct::reset();
+    idle::resources::IdleResource::reset();
+    idle::resources::IdleStrategicResource::reset();
+    mapElements::units::UnitFactory::reset();
+    config::ScenariosConfig::reset();
+    config::UnitsConfig::reset();
+    config::IdleResourcesConfig::reset();
+    events::MainEventDispatcher::reset();
+    tutorial::TutorialManager::reset();
+    settings::StaticSettings::reset();
+    turns::TurnManager::reset();
+    tacticBattle::TacticBattleHelper::reset();
+    platform::Tweener::reset();
+    platform::RecordRegistry::reset();
+    platform::FontRegistry::reset();
+    zentho::facades::AnalyticsFacade::reset();
+    zentho::gamestate::GameStateManager::resetInstance();
+    zentho::media::GameAssetsManager::reset();
+    zentho::skeletal::factorys::ArmatureManager::reset();
+    zentho::controller::LayoutController::uiBuilder.reset();
+    zentho::statelib::State::resetPause();
 }
 
 void HeadlessBattle::script(const std::string& memberId, Script steps) {
@@ -385,6 +427,10 @@ void HeadlessBattle::tap(const platform::Point& stagePoint) {
     _touches->ended(0, stagePoint);
 }
 
+void HeadlessBattle::hover(const platform::Point& stagePoint) {
+    _touches->hover(stagePoint);
+}
+
 void HeadlessBattle::drag(const platform::Point& from, const platform::Point& to, int steps) {
     _touches->began(0, from);
     for (int i = 1; i <= steps; ++i) {
@@ -399,22 +445,21 @@ platform::Point HeadlessBattle::screenPoint(const graph::Center& cell) const {
     return b ? b->get_levelMap()->localToGlobal(cell.point) : cell.point;
 }
 
-bool HeadlessBattle::tapCell(graph::Center* cell) {
+bool HeadlessBattle::showCell(graph::Center* cell) {
     auto* b = battle();
     if (!b || !cell) return false;
-    const auto reaches = [&](const platform::Point& p) {
-        return _stage->hitTestStage(p).get() == b->get_touchLayer().get();
-    };
-    platform::Point p = screenPoint(*cell);
+    const platform::Point p = screenPoint(*cell);
     const bool nearEdge = p.x < 60 || p.y < 60 || p.x > 740 || p.y > 400;
-    if (nearEdge || !reaches(p)) {
-        // As a player scrolls the map: the camera glides, and no cell is clicked on the way.
-        b->get_panController()->goTo(cell->point);
-        runFor(map::PanController::GLIDE_SECONDS + FRAME);
-        p = screenPoint(*cell);
-    }
-    const bool reached = reaches(p);
-    tap(p);
+    if (!nearEdge && _stage->hitTestStage(p).get() == b->get_touchLayer().get()) return true;
+    // As a player scrolls the map: the camera glides, and no cell is clicked on the way.
+    b->get_panController()->goTo(cell->point);
+    runFor(map::PanController::GLIDE_SECONDS + FRAME);
+    return _stage->hitTestStage(screenPoint(*cell)).get() == b->get_touchLayer().get();
+}
+
+bool HeadlessBattle::tapCell(graph::Center* cell) {
+    const bool reached = showCell(cell);
+    if (cell) tap(screenPoint(*cell));
     return reached;
 }
 
@@ -489,6 +534,7 @@ int HeadlessBattle::deployUnits(int units) {
     if (!b || !waitForSubState({"StateGame_DeployMode"})) return 0;
     // The first-turn tour ends before the player starts placing units.
     runUntil([&] { return b->pendingTimers() == 0; }, 10);
+    if (_onMoment) _onMoment("deploy");
     Member* me = b->currentMember();
     auto& factory = mapElements::units::UnitFactory::get_instance();
     int deployed = 0;
@@ -611,8 +657,13 @@ void HeadlessBattle::actWithUnit(Unit& unit) {
                 if (d < bestDistance) bestDistance = d, best = cell;
             }
             if (!best) return;
-            // A touch player drags from the unit over the destination to see the path, then taps it.
-            drag(screenPoint(*unit.get_positionNode()), screenPoint(*best));
+            // The mouse rests over the destination, which shows the path, then taps it.
+            showCell(best);
+            hover(screenPoint(*best));
+            if (_onMoment) {
+                frame();
+                _onMoment("range");
+            }
             if (subStateName() == "StateGame_UnitSelectedToMove") tapCell(best);
             waitForSubState({"StateGame_UnitSelectedToAttack", "StateGame_Idle"});
         }
@@ -622,7 +673,13 @@ void HeadlessBattle::actWithUnit(Unit& unit) {
         Unit* target = nullptr;
         for (auto* candidate : unit.getPossibleTargets())
             if (!target || candidate->get_health() < target->get_health()) target = candidate;
-        if (target) tapCell(target->get_positionNode());
+        if (target) {
+            tapCell(target->get_positionNode());
+            if (runUntil([&] { return subStateName() == "StateGame_UnitAttacking"; }, 5) && _onMoment) {
+                runFor(0.3);
+                _onMoment("attack");
+            }
+        }
     }
     waitForSubState({"StateGame_Idle"}, 10);
 }
@@ -630,6 +687,7 @@ void HeadlessBattle::actWithUnit(Unit& unit) {
 HeadlessBattle::Script HeadlessBattle::holdAndStrike(int units) {
     struct Plan {
         std::vector<graph::Center*> targets;
+        std::vector<const Unit*> handled; // this turn
     };
     auto plan = std::make_shared<Plan>();
     auto act = [plan](ai::tactic::ScriptedDirector& director) {
@@ -645,7 +703,10 @@ HeadlessBattle::Script HeadlessBattle::holdAndStrike(int units) {
         }
         auto& factions = FactionsManager::get_instance();
         for (auto* unit : me->tacticalInfo->get_units()) {
-            if (!unit->canBeSelected() || !unit->get_positionNode()) continue;
+            // Each unit once: one that died in its strike still counts as selectable until it is gone.
+            if (!unit->canBeSelected() || unit->isDead() || !unit->get_positionNode()) continue;
+            if (std::find(plan->handled.begin(), plan->handled.end(), unit) != plan->handled.end()) continue;
+            plan->handled.push_back(unit);
             graph::Center* cell = unit->get_positionNode();
             graph::Center* target = nullptr;
             for (auto* c : model->get_levelMap()->getAttackRange(*unit))
@@ -659,7 +720,9 @@ HeadlessBattle::Script HeadlessBattle::holdAndStrike(int units) {
         }
         director.endTurn();
     };
-    auto startTurn = [units, act](ai::tactic::ScriptedDirector& director) {
+    auto startTurn = [units, act, plan](ai::tactic::ScriptedDirector& director) {
+        plan->handled.clear();
+        plan->targets.clear();
         Member* me = director.get_owner();
         auto* model = director.model();
         auto* layer = director.unitOverlay();

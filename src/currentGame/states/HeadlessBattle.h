@@ -75,6 +75,10 @@ public:
     HeadlessBattle(const HeadlessBattle&) = delete;
     HeadlessBattle& operator=(const HeadlessBattle&) = delete;
 
+    // Forgets the game every battle loads (tables, scenario, members, assets, timers), so that the
+    // next battle starts as a new run would.
+    static void resetGame();
+
     // Hands the member to a script instead of its own director (before `start`).
     void script(const std::string& memberId, Script steps);
     // A script that deploys on free cells of its zones up to `units` units, then lets each unit
@@ -96,8 +100,13 @@ public:
 
     // Input, as a player gives it.
     void tap(const platform::Point& stagePoint);
-    // Centres the camera on the cell first when it is off screen or under the HUD.
+    // Centres the camera on the cell when it is off screen or under the HUD; false when the touch
+    // layer is still not under it.
+    bool showCell(graph::Center* cell);
+    // Taps the cell, shown first.
     bool tapCell(graph::Center* cell);
+    // The mouse over a point, no button down.
+    void hover(const platform::Point& stagePoint);
     // A touch that begins on one point and drags to another in steps.
     void drag(const platform::Point& from, const platform::Point& to, int steps = 4);
     // Taps the control of that name in the current screen; false when the tap does not reach it.
@@ -135,6 +144,9 @@ public:
     // Whether any record of that type (and payload, when given) exists.
     bool saw(const std::string& type, const std::optional<std::string>& payload = std::nullopt) const;
     void clearRecords() { _records.clear(); }
+    // Told of the moments a picture shows best: "deploy" (zones shown), "range" (a unit's movement
+    // range with its path) and "attack" (a strike after its flank reveals).
+    void set_onMoment(std::function<void(const std::string&)> onMoment) { _onMoment = std::move(onMoment); }
     void record(const std::string& type, const std::string& payload);
 
 private:
@@ -160,6 +172,7 @@ private:
     Member* _winner = nullptr;
     double _time = 0;
     std::string _lastState;
+    std::function<void(const std::string&)> _onMoment;
 };
 
 } // namespace currentGame::states

@@ -419,13 +419,13 @@ void StateGame::onTouch(platform::TouchEvent& event) {
     case platform::TouchPhase::BEGAN:
         onClick(point);
         break;
+    // A mouse resting over a cell shows what a finger dragging over it shows.
     case platform::TouchPhase::MOVED:
+    case platform::TouchPhase::HOVER:
         onMove(point);
         break;
     case platform::TouchPhase::ENDED:
         onMouseUp();
-        break;
-    case platform::TouchPhase::HOVER:
         break;
     }
 }
