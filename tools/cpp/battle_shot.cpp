@@ -3,8 +3,7 @@
 // strike after its flank reveals, a turn's banner and the result:
 //   battle_shot build/battle_shots [P2 P5 P3 P7:cpu2]
 // The player attacks each province's holder, which a script plays: it deploys two units and
-// strikes what comes close. Time runs on a hand-driven clock; the saved game goes to a temporary
-// folder. Prints each picture's path, the winner and the number of recorded events per battle.
+// strikes what comes close. The saved game goes to a temporary folder; time moves in frames of 1/60 s. Prints each picture's path, the winner and the number of recorded events per battle.
 #include "currentGame/factions/FactionMember.h"
 #include "currentGame/states/HeadlessBattle.h"
 #include "currentGame/states/StateGame.h"
@@ -70,6 +69,7 @@ int main(int argc, char** argv) {
         if (province == "P5") setup.owners = {{"P2", "player1"}};
         setup.armies[holder] = {{"PEASANT", 2}};
         HeadlessBattle battle(setup, &app.stage());
+        battle.set_frameByFrame(true);
         battle.script(holder, HeadlessBattle::holdAndStrike(2));
         std::set<std::string> taken;
         const auto shot = [&](const std::string& moment) {
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
         for (int turn = 0; turn < 40 && !battle.won(); ++turn) {
             battle.runUntil([&] { return battle.won() || !battle.battle()->currentIsComputer(); }, 60);
             if (turn > 0 && !battle.won() && !taken.count("banner")) {
-                battle.runFor(0.6); // the banner of the player's second round, fully shown
+                battle.runFor(0.4); // the banner of the player's second round, fully shown
                 shot("banner");
             }
             battle.playTurn();

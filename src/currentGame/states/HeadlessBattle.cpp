@@ -392,7 +392,7 @@ bool HeadlessBattle::step() {
     auto& tweener = platform::Tweener::instance();
     const auto due = tweener.nextDueTime();
     // A hair past the due time, so that a sum of steps never stops just short of it.
-    frame(due ? std::max(FRAME, *due - tweener.now() + 1e-9) : FRAME);
+    frame(due && !_frameByFrame ? std::max(FRAME, *due - tweener.now() + 1e-9) : FRAME);
     return due.has_value();
 }
 
@@ -402,7 +402,7 @@ bool HeadlessBattle::runUntil(const std::function<bool()>& done, double seconds)
         if (_time >= end) return false;
         auto& tweener = platform::Tweener::instance();
         const auto due = tweener.nextDueTime();
-        double dt = due ? std::max(FRAME, *due - tweener.now() + 1e-9) : FRAME;
+        double dt = due && !_frameByFrame ? std::max(FRAME, *due - tweener.now() + 1e-9) : FRAME;
         frame(std::min(dt, std::max(FRAME, end - _time)));
     }
     return true;
@@ -636,7 +636,17 @@ void HeadlessBattle::playTurn() {
 void HeadlessBattle::actWithUnit(Unit& unit) {
     auto* b = battle();
     Unit* enemy = nearestEnemy(unit);
-    if (!enemy) return;
+    // With no enemy on the field, a building that is not the player's yet: capturing wins too.
+    graph::Center* goal = enemy ? enemy->get_positionNode() : nullptr;
+    if (!goal && unit.canCaptureBuildings()) {
+        double nearest = std::numeric_limits<double>::max();
+        for (const auto& building : b->get_tacticBattleModel()->get_allBuildings()) {
+            auto* cell = building->get_positionNode();
+            if (!cell || building->get_owner() == unit.get_owner() || (cell->content && cell->content != &unit)) continue;
+            if (const double d = distance(*unit.get_positionNode(), *cell); d < nearest) nearest = d, goal = cell;
+        }
+    }
+    if (!goal || goal == unit.get_positionNode()) return;
     if (b->get__selectedUnit() != &unit) {
         tapCell(unit.get_positionNode());
         frame();
@@ -651,9 +661,9 @@ void HeadlessBattle::actWithUnit(Unit& unit) {
             tapCell(unit.get_positionNode());
         } else {
             graph::Center* best = nullptr;
-            double bestDistance = distance(*unit.get_positionNode(), *enemy->get_positionNode());
+            double bestDistance = distance(*unit.get_positionNode(), *goal);
             for (auto* cell : b->get_levelMap()->getMovementRange(unit)) {
-                const double d = distance(*cell, *enemy->get_positionNode());
+                const double d = distance(*cell, *goal);
                 if (d < bestDistance) bestDistance = d, best = cell;
             }
             if (!best) return;

@@ -97,6 +97,8 @@ public:
     // Steps until the test holds, the battle is won or `seconds` more have passed; true if it held.
     bool runUntil(const std::function<bool()>& done, double seconds = 120);
     void runFor(double seconds);
+    // Every step one frame, as a window runs: animations then look as a player sees them.
+    void set_frameByFrame(bool value) { _frameByFrame = value; }
 
     // Input, as a player gives it.
     void tap(const platform::Point& stagePoint);
@@ -171,6 +173,7 @@ private:
     platform::Subscriptions _listeners;
     Member* _winner = nullptr;
     double _time = 0;
+    bool _frameByFrame = false;
     std::string _lastState;
     std::function<void(const std::string&)> _onMoment;
 };
