@@ -18,6 +18,11 @@ namespace zentho::skeletal::factorys {
 // Keeps the skeleton files and atlases by name and builds armatures from them by name.
 class BaseFactory : public platform::EventDispatcher {
 public:
+    // Bounds on one build, generous against the shipped sets (4 levels, 84 armatures): past them a
+    // nested display stays empty (traced once a build), so no file can build without end.
+    static constexpr int MAX_NESTING_DEPTH = 16;
+    static constexpr int MAX_ARMATURES_PER_BUILD = 1024;
+
     using SkeletonPtr = std::shared_ptr<objects::SkeletonData>;
     using AtlasPtr = std::shared_ptr<textures::ITextureAtlas>;
 
@@ -25,6 +30,9 @@ public:
     // makes both current. Null when the skeleton file cannot be used; its atlas is still kept.
     SkeletonPtr parseData(const std::string& skeletonPath, const std::string& atlasPath,
                           const std::string& picturePath);
+    // Starts reading a skeleton file on a worker thread for a later `parseData` or `parseSkeleton`
+    // of the same path, which takes the result with the same traces and errors as reading it then.
+    static void prefetchSkeleton(const std::string& skeletonPath);
 
     // Registration under `name`, or the record's own name when empty; a later one replaces it.
     void addSkeletonData(SkeletonPtr skeleton, const std::string& name = {});
@@ -56,6 +64,8 @@ public:
 
 protected:
     void report(const std::string& message);
+    // The skeleton file read and parsed (or taken from a prefetch); its refusals join `errors`.
+    SkeletonPtr readSkeleton(const std::string& skeletonPath);
 
     tsl::ordered_map<std::string, SkeletonPtr> _skeletonDataDic;
     tsl::ordered_map<std::string, AtlasPtr> _textureAtlasDic;
@@ -70,6 +80,8 @@ private:
                       const std::string& skeletonName, const std::string& atlasName);
     std::vector<std::string> _building; // armatures under construction, to stop a build that nests itself
     bool _missingAtlasReported = false;
+    bool _boundReported = false;
+    int _builtArmatures = 0; // by the current build, its nested armatures included
 };
 
 } // namespace zentho::skeletal::factorys

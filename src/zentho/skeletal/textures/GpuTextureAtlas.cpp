@@ -21,7 +21,9 @@ GpuTextureAtlas::GpuTextureAtlas(std::shared_ptr<platform::TextureSource> pictur
 std::shared_ptr<GpuTextureAtlas> GpuTextureAtlas::load(const std::string& picturePath,
                                                        const std::string& xmlPath,
                                                        std::vector<std::string>* errors) {
-    auto picture = platform::TextureLoader::load(picturePath);
+    // Decoded when a region is first asked for (or earlier, when prefetched): an atlas that no
+    // armature shows costs no pixels.
+    auto picture = platform::TextureLoader::loadDeferred(picturePath, false);
     if (!picture) {
         report(picturePath + ": cannot read the atlas picture; the atlas is not made", errors);
         return nullptr;
@@ -47,14 +49,16 @@ std::shared_ptr<GpuTextureAtlas> GpuTextureAtlas::fromData(std::shared_ptr<platf
     }
     auto atlas = std::make_shared<GpuTextureAtlas>(std::move(picture));
     std::string error;
-    if (!atlas->parseData(doc.document_element(), error)) {
+    if (!atlas->parseData(doc.document_element(), error,
+                          [&](const std::string& why) { report(source + ": " + why, errors); })) {
         report(source + ": " + error + "; the atlas is not made", errors);
         return nullptr;
     }
     return atlas;
 }
 
-bool GpuTextureAtlas::parseData(const pugi::xml_node& root, std::string& error) {
+bool GpuTextureAtlas::parseData(const pugi::xml_node& root, std::string& error,
+                                const std::function<void(const std::string&)>& onRefused) {
     AtlasHeader header;
     const bool ok = readAtlas(
         root, header,
@@ -67,6 +71,12 @@ bool GpuTextureAtlas::parseData(const pugi::xml_node& root, std::string& error) 
             platformRegion.tileId = region.tileId;
             _atlas->addRegion(std::move(platformRegion));
             _subTextureDataDic.insert_or_assign(name, region);
+        },
+        [&](const std::string& why) {
+            if (onRefused)
+                onRefused(why);
+            else
+                platform::trace("ERROR: atlas \"" + header.name + "\": " + why);
         },
         error);
     _name = header.name;
@@ -81,7 +91,9 @@ const SubTextureData* GpuTextureAtlas::getRegion(const std::string& name) const 
 }
 
 std::shared_ptr<platform::Texture> GpuTextureAtlas::getRegionTexture(const std::string& name) const {
-    return _atlas->getTexture(name);
+    auto texture = _atlas->getTexture(name);
+    if (texture && texture->source()) texture->source()->prepare();
+    return texture;
 }
 
 } // namespace zentho::skeletal::textures
