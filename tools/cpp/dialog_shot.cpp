@@ -1,5 +1,5 @@
 // Draws the battle's dialogs headless as a player meets them, to look at them without a battle:
-//   dialog_shot OUTDIR [--background PICTURE.png]
+//   dialog_shot OUTDIR [PICTURE.png]
 // writes OUTDIR/StateDeployUnit.png (the first player of scenario "MAIN" deploying on a grass cell,
 // with part of its army in stock and the first type picked), StateLevelWon.png and
 // StateLevelLose.png (the same player attacking the owner of "P2"). The dialogs lie over PICTURE,
@@ -63,8 +63,8 @@ bool shoot(platform::Application& app, const std::shared_ptr<platform::Sprite>& 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--background")) {
-        std::fprintf(stderr, "usage: %s OUTDIR [--background picture.png]\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTDIR [picture beneath.png]\n", argv[0]);
         return 2;
     }
     const fs::path out = argv[1];
@@ -117,8 +117,8 @@ int main(int argc, char** argv) {
 
     auto root = std::make_shared<platform::Sprite>();
     std::shared_ptr<platform::Texture> under = assets.getTexture("loadingScreen");
-    if (argc == 4) {
-        auto source = platform::TextureLoader::load(argv[3]);
+    if (argc == 3) {
+        auto source = platform::TextureLoader::load(argv[2]);
         if (!source) return 1; // traced with its path
         under = platform::Texture::fromSource(source);
     }

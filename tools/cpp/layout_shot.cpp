@@ -1,28 +1,22 @@
 // Draws one layout file headless and writes the picture, to check a screen without the game:
-//   layout_shot [--background PICTURE.png] screens/layouts/StateSelectDifficulty.json shot.png
-// The layout lies over the loading picture, or over PICTURE (a battle map drawn by map_shot, say)
-// placed at the stage's top left.
+//   layout_shot screens/layouts/StateSelectDifficulty.json shot.png
+// A picture given after the output (a battle map from map_shot, say) is drawn beneath the layout
+// from its top-left corner instead of the loading picture:
+//   layout_shot screens/layouts/StateGame.json hud.png build/map_shots/mapP2.png
 #include "platform/Application.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
+#include "platform/display/Texture.h"
 #include "platform/display/TextureLoader.h"
 #include "platform/ui/LayoutLoader.h"
 #include "zentho/media/AssetMediator.h"
 #include "zentho/media/GameAssetsManager.h"
 
 #include <cstdio>
-#include <string>
 
 int main(int argc, char** argv) {
-    std::string background;
-    int first = 1;
-    if (argc == 5 && std::string(argv[1]) == "--background") {
-        background = argv[2];
-        first = 3;
-    }
-    if (argc - first != 2) {
-        std::fprintf(stderr,
-                     "usage: %s [--background picture.png] <layout path under assets> <picture.png>\n",
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s <layout path under assets> <picture.png> [picture beneath.png]\n",
                      argv[0]);
         return 2;
     }
@@ -42,17 +36,20 @@ int main(int argc, char** argv) {
 
     platform::LayoutLoader loader(std::make_shared<zentho::media::AssetMediator>());
     auto root = std::make_shared<platform::Sprite>();
-    std::shared_ptr<platform::Texture> under;
-    if (!background.empty()) {
-        auto source = platform::TextureLoader::load(background);
-        if (!source) return 1; // traced with its path
-        under = platform::Texture::fromSource(source);
+    std::shared_ptr<platform::Texture> background;
+    if (argc == 4) {
+        auto source = platform::TextureLoader::load(argv[3]);
+        if (!source) {
+            std::fprintf(stderr, "cannot read the picture %s\n", argv[3]);
+            return 1;
+        }
+        background = platform::Texture::fromSource(source);
     } else {
-        under = assets.getTexture("loadingScreen");
+        background = assets.getTexture("loadingScreen");
     }
-    if (under) root->addChild(std::make_shared<platform::Image>(under));
-    root->addChild(loader.load(argv[first]));
+    if (background) root->addChild(std::make_shared<platform::Image>(background));
+    root->addChild(loader.load(argv[1]));
     app.setRoot(root);
     app.runFrame();
-    return app.saveScreenshot(argv[first + 1]) ? 0 : 1;
+    return app.saveScreenshot(argv[2]) ? 0 : 1;
 }
