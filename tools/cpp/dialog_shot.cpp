@@ -4,6 +4,7 @@
 // with part of its army in stock and the first type picked), StateLevelWon.png and
 // StateLevelLose.png (the same player attacking the owner of "P2"). The dialogs lie over PICTURE,
 // such as a battle map drawn by map_shot, or over the loading picture. Nothing is saved.
+#include "HeadlessTool.h"
 #include "currentGame/config/IdleResourcesConfig.h"
 #include "currentGame/config/ScenariosConfig.h"
 #include "currentGame/config/UnitsConfig.h"
@@ -74,19 +75,11 @@ int main(int argc, char** argv) {
     platform::Services::setClock(std::make_shared<platform::ManualClock>());
     platform::Services::setRandom(std::make_shared<platform::SeededRandom>(1));
 
-    platform::Application::Config config;
-    config.headless = true;
-    platform::Application app(config);
-    if (!app.ok()) {
-        std::fprintf(stderr, "%s\n", app.error().c_str());
-        return 1;
-    }
+    auto application = tools::openHeadless();
+    if (!application) return 1;
+    platform::Application& app = *application;
+    tools::loadInterfaceAssets();
     auto& assets = zentho::media::GameAssetsManager::get_instance();
-    for (const char* atlas : {"ui", "maps", "units"})
-        assets.enqueueTextureAtlas(atlas, std::string("screens/textures/") + atlas + ".png",
-                                   std::string("screens/textures/") + atlas + ".xml");
-    assets.enqueueBitmapFont("EnchantedLand", "fonts/EnchantedLand-export.xml");
-    assets.loadQueue(nullptr);
     zentho::controller::LayoutController::uiBuilder =
         std::make_shared<platform::LayoutLoader>(std::make_shared<zentho::media::AssetMediator>());
 

@@ -3,6 +3,7 @@
 // A picture given after the output (a battle map from map_shot, say) is drawn beneath the layout
 // from its top-left corner instead of the loading picture:
 //   layout_shot screens/layouts/StateGame.json hud.png build/map_shots/mapP2.png
+#include "HeadlessTool.h"
 #include "platform/Application.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
@@ -20,19 +21,11 @@ int main(int argc, char** argv) {
                      argv[0]);
         return 2;
     }
-    platform::Application::Config config;
-    config.headless = true;
-    platform::Application app(config);
-    if (!app.ok()) {
-        std::fprintf(stderr, "%s\n", app.error().c_str());
-        return 1;
-    }
+    auto application = tools::openHeadless();
+    if (!application) return 1;
+    platform::Application& app = *application;
+    tools::loadInterfaceAssets();
     auto& assets = zentho::media::GameAssetsManager::get_instance();
-    for (const char* atlas : {"ui", "maps", "units"})
-        assets.enqueueTextureAtlas(atlas, std::string("screens/textures/") + atlas + ".png",
-                                   std::string("screens/textures/") + atlas + ".xml");
-    assets.enqueueBitmapFont("EnchantedLand", "fonts/EnchantedLand-export.xml");
-    assets.loadQueue(nullptr);
 
     platform::LayoutLoader loader(std::make_shared<zentho::media::AssetMediator>());
     auto root = std::make_shared<platform::Sprite>();
