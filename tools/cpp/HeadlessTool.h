@@ -1,8 +1,7 @@
 #pragma once
 
-// What the picture tools share: a headless application drawing with the software renderer, and the
-// interface atlases and font loaded as the game loads them.
-
+// What the picture tools share: a headless application and the interface pictures and font loaded
+// as the game loads them.
 #include "platform/Application.h"
 #include "zentho/media/GameAssetsManager.h"
 
@@ -12,17 +11,18 @@
 
 namespace tools {
 
-// Null (the reason printed) when no headless window can be made.
-inline std::unique_ptr<platform::Application> openHeadless() {
+// Null, with the reason printed, when no renderer could be made.
+inline std::unique_ptr<platform::Application> startHeadless() {
     platform::Application::Config config;
     config.headless = true;
     auto app = std::make_unique<platform::Application>(config);
-    if (app->ok()) return app;
-    std::fprintf(stderr, "%s\n", app->error().c_str());
-    return nullptr;
+    if (!app->ok()) {
+        std::fprintf(stderr, "%s\n", app->error().c_str());
+        return nullptr;
+    }
+    return app;
 }
 
-// The "ui", "maps" and "units" atlases and the font "EnchantedLand".
 inline void loadInterfaceAssets() {
     auto& assets = zentho::media::GameAssetsManager::get_instance();
     for (const char* atlas : {"ui", "maps", "units"})

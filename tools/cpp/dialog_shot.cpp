@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     platform::Services::setClock(std::make_shared<platform::ManualClock>());
     platform::Services::setRandom(std::make_shared<platform::SeededRandom>(1));
 
-    auto application = tools::openHeadless();
+    auto application = tools::startHeadless();
     if (!application) return 1;
     platform::Application& app = *application;
     tools::loadInterfaceAssets();

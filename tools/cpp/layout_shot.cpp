@@ -21,11 +21,9 @@ int main(int argc, char** argv) {
                      argv[0]);
         return 2;
     }
-    auto application = tools::openHeadless();
-    if (!application) return 1;
-    platform::Application& app = *application;
+    auto app = tools::startHeadless();
+    if (!app) return 1;
     tools::loadInterfaceAssets();
-    auto& assets = zentho::media::GameAssetsManager::get_instance();
 
     platform::LayoutLoader loader(std::make_shared<zentho::media::AssetMediator>());
     auto root = std::make_shared<platform::Sprite>();
@@ -38,11 +36,11 @@ int main(int argc, char** argv) {
         }
         background = platform::Texture::fromSource(source);
     } else {
-        background = assets.getTexture("loadingScreen");
+        background = zentho::media::GameAssetsManager::get_instance().getTexture("loadingScreen");
     }
     if (background) root->addChild(std::make_shared<platform::Image>(background));
     root->addChild(loader.load(argv[1]));
-    app.setRoot(root);
-    app.runFrame();
-    return app.saveScreenshot(argv[2]) ? 0 : 1;
+    app->setRoot(root);
+    app->runFrame();
+    return app->saveScreenshot(argv[2]) ? 0 : 1;
 }
