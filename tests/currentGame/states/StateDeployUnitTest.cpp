@@ -94,6 +94,11 @@ protected:
         for (int i = 0; i < count; ++i)
             human->strategicInfo->idleEngine->forceProductCreation(unit);
     }
+    void oneSoldierToDeploy() {
+        stock("SOLDIER", 1);
+        human->tacticalInfo->deployableUnits["SOLDIER"] = 1;
+        human->tacticalInfo->deployPoints = 1;
+    }
     void open(graph::Center& cell) {
         dialog = std::make_shared<states::StateDeployUnit>(&cell);
         dialog->init(container);
@@ -247,9 +252,7 @@ TEST_F(StateDeployUnitTest, OkDeploysThePickOnTheCellOnlyAfterAPick) {
 
 // Cancel leaves everything as it was; so does OK without deploy points, however it is reached.
 TEST_F(StateDeployUnitTest, CancelAndAnOkWithoutDeployPointsDeployNothing) {
-    stock("SOLDIER", 1);
-    human->tacticalInfo->deployableUnits["SOLDIER"] = 1;
-    human->tacticalInfo->deployPoints = 1;
+    oneSoldierToDeploy();
     open(grid.at(1, 1));
     pick(0);
     tap(*button("CancelButton"));
@@ -272,9 +275,7 @@ TEST_F(StateDeployUnitTest, CancelAndAnOkWithoutDeployPointsDeployNothing) {
 
 // After destroy neither the list nor the buttons reach the dialog, and its view fades away.
 TEST_F(StateDeployUnitTest, DestroyStopsTheListAndTheButtons) {
-    stock("SOLDIER", 1);
-    human->tacticalInfo->deployableUnits["SOLDIER"] = 1;
-    human->tacticalInfo->deployPoints = 1;
+    oneSoldierToDeploy();
     open(grid.at(1, 1));
     auto l = list();
     auto ok = button("OkButton");
@@ -295,9 +296,7 @@ TEST_F(StateDeployUnitTest, DestroyStopsTheListAndTheButtons) {
 // A deploy that no battle takes leaves no unit behind on the cell.
 TEST_F(StateDeployUnitTest, AUnitNoBattleTakesLeavesTheCellAgain) {
     controller.reset();
-    stock("SOLDIER", 1);
-    human->tacticalInfo->deployableUnits["SOLDIER"] = 1;
-    human->tacticalInfo->deployPoints = 1;
+    oneSoldierToDeploy();
     open(grid.at(1, 1));
     pick(0);
     tap(*button("OkButton"));
