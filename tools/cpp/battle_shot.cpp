@@ -93,6 +93,8 @@ int main(int argc, char** argv) {
             if (turn > 0 && !battle.won() && !taken.count("banner")) {
                 battle.runFor(0.4); // the banner of the player's second round, fully shown
                 shot("banner");
+                // A player waits for the banner to pass and the buttons to slide in before moving.
+                battle.runFor(3);
             }
             battle.playTurn();
         }

@@ -500,7 +500,7 @@ int HeadlessBattle::deployUnits(int units) {
     if (!b || !waitForSubState({"StateGame_DeployMode"})) return 0;
     // The first-turn tour ends before the player starts placing units.
     runUntil([&] { return b->pendingTimers() == 0; }, 10);
-    if (_onMoment) _onMoment("deploy");
+    bool shown = false;
     Member* me = b->currentMember();
     auto& factory = mapElements::units::UnitFactory::get_instance();
     int deployed = 0;
@@ -524,6 +524,13 @@ int HeadlessBattle::deployUnits(int units) {
             if (d < bestDistance) bestDistance = d, best = cell;
         }
         if (!best) break;
+        // The tour may end away from the zone: a player scrolls to it first.
+        if (!shown && _onMoment) {
+            showCell(best);
+            frame();
+            _onMoment("deploy");
+        }
+        shown = true;
         if (!deployOn(best)) {
             refused.push_back(best);
             continue;
