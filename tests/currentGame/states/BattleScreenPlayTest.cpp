@@ -29,13 +29,7 @@ namespace {
 class BattleScreenPlay : public testsupport::HeadlessBattleFixture {};
 
 TEST_F(BattleScreenPlay, ThePlayerDeploysMovesAndStrikesUntilTheWinAndReturnsToTheCampaign) {
-    HeadlessBattle::Setup setup;
-    setup.province = "P2";
-    setup.attackers = {"player1"};
-    setup.defenders = {"tutorialPlayer"};
-    setup.armies["player1"] = {{"SOLDIER", 4}};
-    setup.armies["tutorialPlayer"] = {{"PEASANT", 2}};
-    auto& b = open(setup);
+    auto& b = open(attack("P2", "tutorialPlayer", {{"SOLDIER", 4}}, {{"PEASANT", 2}}));
     b.script("tutorialPlayer", HeadlessBattle::holdAndStrike(2));
     ASSERT_TRUE(b.start());
     EXPECT_EQ(b.deployUnits(4), 4);
