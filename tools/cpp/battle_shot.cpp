@@ -88,16 +88,13 @@ int main(int argc, char** argv) {
             continue;
         }
         battle.deployUnits(4);
-        for (int turn = 0; turn < 40 && !battle.won(); ++turn) {
-            battle.runUntil([&] { return battle.won() || !battle.battle()->currentIsComputer(); }, 60);
-            if (turn > 0 && !battle.won() && !taken.count("banner")) {
-                battle.runFor(0.4); // the banner of the player's second round, fully shown
-                shot("banner");
-                // A player waits for the banner to pass and the buttons to slide in before moving.
-                battle.runFor(3);
-            }
-            battle.playTurn();
-        }
+        battle.playUntilWon(40, 600, [&](int turn) {
+            if (turn == 0 || taken.count("banner")) return;
+            battle.runFor(0.4); // the banner of the player's second round, fully shown
+            shot("banner");
+            // A player waits for the banner to pass and the buttons to slide in before moving.
+            battle.runFor(3);
+        });
         battle.runUntil(
             [&] {
                 return battle.currentStateName() == "StateLevelWon" ||

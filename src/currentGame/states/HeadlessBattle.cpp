@@ -606,6 +606,26 @@ void HeadlessBattle::playTurn() {
     }
 }
 
+bool HeadlessBattle::playUntilWon(int turns, double seconds,
+                                  const std::function<void(int turn)>& atHumanTurn) {
+    const double end = _time + seconds;
+    auto& manager = turns::TurnManager::get_instance();
+    const auto overdue = [&] { return manager.get_currentTurn() >= turns || _time >= end; };
+    while (!won() && battle() && !overdue()) {
+        runUntil([&] { return won() || overdue() || !battle() || !battle()->currentIsComputer(); },
+                 end - _time);
+        if (won() || !battle() || overdue()) break;
+        if (atHumanTurn) atHumanTurn(manager.get_currentTurn());
+        playTurn();
+    }
+    if (won()) return true;
+    const std::string why =
+        "turn " + std::to_string(manager.get_currentTurn()) + " at " + platform::formatNumber(_time) + " s";
+    platform::trace("HeadlessBattle: no winner by " + why);
+    record(WATCHDOG, why);
+    return false;
+}
+
 void HeadlessBattle::actWithUnit(Unit& unit) {
     auto* b = battle();
     Unit* enemy = nearestEnemy(unit);
