@@ -2,6 +2,7 @@
 // and to draw the largest one headless: the first full drawing, a redraw after one deploy zone is
 // shown, and a frame of the stage through the software renderer.
 // Goal: a whole map load, the battle's own loader included, under 5 ms.
+#include "MedianTime.h"
 #include "platform/AssetFiles.h"
 #include "platform/GpuRenderer.h"
 #include "platform/display/Stage.h"
@@ -20,22 +21,6 @@
 
 using namespace platform;
 using namespace platform::tilemap;
-
-namespace {
-
-double medianMs(int runs, const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-} // namespace
 
 int main() {
     std::vector<std::string> maps;

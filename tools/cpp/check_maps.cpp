@@ -1,6 +1,6 @@
 // Loads every battle map the province tables name (and every other map in maps/) through the
-// tile-map layer and reports what would keep it from loading or playing, with each map's deploy
-// zones. Usage: check_maps [assets folder]. Exit code 1 on problems.
+// tile-map layer and the battle map loader, and reports what would keep it from loading or playing, with each
+// map's deploy zones. Usage: check_maps [assets folder]. Exit code 1 on problems.
 #include "currentGame/map/BattleMapChecker.h"
 #include "platform/AssetFiles.h"
 #include "platform/Trace.h"
@@ -20,7 +20,9 @@ int main(int argc, char** argv) {
         for (const auto& p : m.provinces)
             std::cout << " " << p;
         std::cout << "\n";
-        const auto found = BattleMapChecker::check(m.path, m.rules);
+        auto found = BattleMapChecker::check(m.path, m.rules);
+        for (auto& p : BattleMapChecker::loadProblems(m))
+            found.push_back(std::move(p));
         if (auto loaded = platform::tilemap::TmxLoader::load(m.path))
             for (const auto& line : BattleMapChecker::describeZones(*loaded.map))
                 std::cout << "  zone " << line << "\n";

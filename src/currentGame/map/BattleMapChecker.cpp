@@ -3,6 +3,9 @@
 #include "currentGame/config/CellKinds.h"
 #include "currentGame/config/ShippedTables.h"
 #include "currentGame/config/UnitsConfig.h"
+#include "currentGame/map/BattleMapTrial.h"
+#include "currentGame/mapElements/utils/MapElementUtils.h"
+#include "currentGame/tacticBattle/objectives/ObjectiveFactory.h"
 #include "platform/AssetFiles.h"
 #include "platform/Trace.h"
 #include "platform/tilemap/TmxLoader.h"
@@ -20,10 +23,7 @@ using platform::tilemap::TileSet;
 
 namespace {
 
-const std::set<std::string> kTerrains = {"LIMBO",     "SNOW",     "TUNDRA", "DESERT", "FOREST",
-                                         "GRASSLAND", "MOUNTAIN", "HILL",   "BEACH",  "SEA"};
 const std::set<std::string> kRaised = {"FOREST", "HILL", "MOUNTAIN"};
-const std::set<std::string> kObstacles = {"ROAD", "HIGHWAY", "RIVER", "BRIDGE"};
 const std::set<std::string> kBuildingKinds = {"City", "Factory", "Airport", "NavalBase"};
 const std::set<std::string> kBuildingOwners = {"objective", "neutral"};
 const std::vector<std::string> kLayers = {"Terrain", "UpperTerrain", "Obstacles", "Deploy"};
@@ -42,6 +42,22 @@ std::vector<std::string> split(const std::string& text, const std::string& by) {
         if (at == std::string::npos) return out;
         from = at + by.size();
     }
+}
+
+// The loader's own conversions decide what names a kind.
+template <class Convert> bool names(Convert convert, const std::string& text) {
+    try {
+        convert(mapElements::utils::MapElementUtils::get_instance(), text);
+        return true;
+    } catch (const mapElements::utils::UnknownKindError&) {
+        return false;
+    }
+}
+bool isTerrainKind(const std::string& text) {
+    return names([](const auto& kinds, const std::string& t) { kinds.terrainIdToEnum(t); }, text);
+}
+bool isObstacleKind(const std::string& text) {
+    return names([](const auto& kinds, const std::string& t) { kinds.obstacleIdToEnum(t); }, text);
 }
 
 bool isProvinceZone(const std::string& name) {
@@ -151,7 +167,7 @@ private:
             const std::string* upper = property("UpperTerrain", i, "type");
             if (!ground) {
                 problem("cell " + at(i) + " has no terrain");
-            } else if (!kTerrains.contains(*ground)) {
+            } else if (!isTerrainKind(*ground)) {
                 problem("cell " + at(i) + ": \"" + *ground + "\" names no terrain kind");
             }
             std::string kind = ground ? *ground : "";
@@ -165,7 +181,7 @@ private:
             }
             _terrain[static_cast<std::size_t>(i)] = kind;
             if (const std::string* obstacle = property("Obstacles", i, "type");
-                obstacle && !kObstacles.contains(*obstacle))
+                obstacle && !isObstacleKind(*obstacle))
                 problem("cell " + at(i) + ": \"" + *obstacle + "\" names no obstacle kind");
             const int column = i % _map.width(), row = i / _map.width();
             const bool rim =
@@ -331,26 +347,25 @@ private:
 
     void checkObjectives() {
         const std::string& value = _map.properties().at("objectives");
-        std::set<std::string> sides;
         for (const auto& entry : split(value, ",")) {
             const auto parts = split(entry, ":");
-            if (parts.size() != 2) {
+            if (parts.size() != 2)
                 problem("objectives entry \"" + entry + "\" is not side:objectives");
-                continue;
-            }
-            if (parts[0] != "attacker" && parts[0] != "defender") {
+            else if (parts[0] != "attacker" && parts[0] != "defender")
                 problem("objectives entry \"" + entry + "\" is for \"" + parts[0] +
                         "\", not attacker or defender");
-                continue;
-            }
-            sides.insert(parts[0]);
-            for (const auto& text : split(parts[1], ";"))
-                for (const auto& p : BattleMapChecker::objectiveProblems(text, targets(true), _buildingNames))
-                    problem("objectives of the " + parts[0] + ": " + p);
         }
-        // A side without objectives has completed them all and wins at its first turn.
-        for (const auto& side : {"attacker", "defender"})
-            if (!sides.contains(side)) problem("no objectives for the " + std::string(side));
+        // The texts of each side as the loader reads them.
+        platform::TraceCapture quiet; // texts before any side are reported above
+        const auto sides = tacticBattle::objectives::ObjectiveFactory::parseSides(value);
+        for (const auto& [side, texts] :
+             {std::pair{"attacker", &sides.attacker}, {"defender", &sides.defender}}) {
+            // A side without objectives has completed them all and wins at its first turn.
+            if (texts->empty()) problem("no objectives for the " + std::string(side));
+            for (const auto& text : *texts)
+                for (const auto& p : BattleMapChecker::objectiveProblems(text, targets(true), _buildingNames))
+                    problem("objectives of the " + std::string(side) + ": " + p);
+        }
     }
 
     const TileMap& _map;
@@ -368,19 +383,21 @@ std::vector<std::string> BattleMapChecker::objectiveProblems(const std::string& 
                                                              const std::set<std::string>& targets,
                                                              const std::set<std::string>& buildings) {
     const std::string quoted = "\"" + text + "\"";
+    const auto parsed = tacticBattle::objectives::ObjectiveFactory::parse(text);
+    if (!parsed) return {quoted + " has no \"->\""};
+    // What the objective parser ignores or reads leniently is a slip in a map file.
     const auto pieces = split(text, "->");
-    if (pieces.size() != 2)
-        return {quoted + (pieces.size() < 2 ? " has no \"->\"" : " has more than one \"->\"")};
+    if (pieces.size() > 2) return {quoted + " has more than one \"->\""};
     std::vector<std::string> out;
     const std::string& type = pieces[0];
     if (type != "capture" && type != "defend" && type != "destroy")
         out.push_back(quoted + ": \"" + type + "\" is not capture, defend or destroy");
     const auto target = split(pieces[1], "*");
     if (target.size() > 2) out.push_back(quoted + " has more than one \"*\"");
-    if (target.size() >= 2 && (!isWholeNumber(target[1]) || std::stoll(target[1].substr(0, 9)) == 0))
+    if (target.size() >= 2 && (!isWholeNumber(target[1]) || parsed->turns <= 0))
         out.push_back(quoted + ": turns \"" + target[1] + "\" is not a whole number above 0");
-    const std::string& name = target[0];
-    if (type == "capture" && !buildings.contains(name)) {
+    const std::string& name = parsed->target;
+    if (parsed->type == tacticBattle::objectives::ObjectiveType::CAPTURE && !buildings.contains(name)) {
         out.push_back(quoted + ": \"" + name + "\" is no building to capture");
     } else if (!targets.contains(name) && !buildings.contains(name)) {
         out.push_back(quoted + ": \"" + name + "\" names nothing on the map or in the scenario");
@@ -399,6 +416,21 @@ std::vector<std::string> BattleMapChecker::check(const std::string& path, const 
     return check(*loaded.map, rules);
 }
 
+std::vector<std::string> BattleMapChecker::loadProblems(const ShippedMap& map) {
+    std::vector<std::string> out;
+    for (const auto& battle : map.battles) {
+        BattleMapTrial::loadMembers(battle.scenarioId, battle.scenarioPath);
+        platform::TraceCapture traces;
+        {
+            BattleMapTrial trial;
+            trial.load(map.path, battle.ownerId);
+        }
+        for (const auto& line : traces.lines())
+            out.push_back(map.path + " (" + battle.scenarioId + ":" + battle.provinceId + "): " + line);
+    }
+    return out;
+}
+
 std::vector<std::string> BattleMapChecker::describeZones(const TileMap& map) {
     static const Rules none;
     return Reading(map, none).zoneLines();
@@ -415,6 +447,7 @@ std::vector<BattleMapChecker::ShippedMap> BattleMapChecker::shippedMaps() {
         std::vector<std::string> provinces;
         std::vector<std::set<std::string>> members, factions;
         std::set<std::string> zones;
+        std::vector<BattleMapChecker::Battle> battles;
     };
     std::map<std::string, Use> uses;
     std::vector<std::string> order;
@@ -439,6 +472,7 @@ std::vector<BattleMapChecker::ShippedMap> BattleMapChecker::shippedMaps() {
             use.members.push_back(members);
             use.factions.push_back(factions);
             use.zones.insert(id);
+            use.battles.push_back({scenario.id, scenario.localPath, id, cells::text(row, "OWNER")});
             // A province attacks the neighbours it names and is attacked by those that name it.
             for (const auto& n : cells::list(row, "CONNECTS_TO"))
                 if (!n.empty()) use.zones.insert(n);
@@ -456,8 +490,10 @@ std::vector<BattleMapChecker::ShippedMap> BattleMapChecker::shippedMaps() {
     std::vector<ShippedMap> out;
     for (const auto& path : order) {
         const Use& use = uses[path];
-        out.push_back(
-            {path, use.provinces, {common(use.members), common(use.factions), use.zones, {}, unitIds}});
+        out.push_back({path,
+                       use.provinces,
+                       {common(use.members), common(use.factions), use.zones, {}, unitIds},
+                       use.battles});
     }
     // Maps no province names (the test map) are held to the new-game scenario's members.
     std::vector<std::string> extra;
@@ -467,7 +503,10 @@ std::vector<BattleMapChecker::ShippedMap> BattleMapChecker::shippedMaps() {
             extra.push_back("maps/" + entry.path().filename().string());
     std::sort(extra.begin(), extra.end());
     for (const auto& path : extra)
-        out.push_back({path, {}, {firstMembers, firstFactions, {}, firstProvinces, unitIds}});
+        out.push_back({path,
+                       {},
+                       {firstMembers, firstFactions, {}, firstProvinces, unitIds},
+                       {{scenarios.front().id, scenarios.front().localPath, "", ""}}});
     return out;
 }
 

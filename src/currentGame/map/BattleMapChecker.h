@@ -23,10 +23,20 @@ public:
         std::set<std::string> unitIds;    // the unit table's ids
     };
 
+    // One battle fought on a map: the scenario, the province and the member that holds it at the
+    // start (no province and no holder for a map no province names).
+    struct Battle {
+        std::string scenarioId;
+        std::string scenarioPath; // the scenario's table folder
+        std::string provinceId;
+        std::string ownerId;
+    };
+
     struct ShippedMap {
         std::string path;                   // asset path, "maps/mapP2.tmx"
         std::vector<std::string> provinces; // "MAIN:P2", … (empty for a map no province names)
         Rules rules;
+        std::vector<Battle> battles;
     };
 
     // Every map the shipped province tables name, and every other map in the maps folder (checked
@@ -36,6 +46,11 @@ public:
     // The problems of one map, each naming the map; empty when it is fine.
     static std::vector<std::string> check(const std::string& path, const Rules& rules);
     static std::vector<std::string> check(const platform::tilemap::TileMap& map, const Rules& rules);
+
+    // Loads the map through the battle map loader once for each of its battles, with that
+    // scenario's members; every trace of the loading is a problem, named by the battle. The unit
+    // table must be loaded (shippedMaps does). Leaves the last battle's members in the registry.
+    static std::vector<std::string> loadProblems(const ShippedMap& map);
 
     // One line per deploy zone: its name, cells, and the cells left to it once the buildings have
     // taken their rings.

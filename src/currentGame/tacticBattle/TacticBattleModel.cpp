@@ -38,6 +38,12 @@ void TacticBattleModel::removeUnit(const mapElements::units::Unit* unit) {
     if (it != _allUnits.end()) _allUnits.erase(it);
 }
 
+std::vector<std::shared_ptr<mapElements::MapElement>> TacticBattleModel::getAllMapElements() const {
+    std::vector<std::shared_ptr<mapElements::MapElement>> out(_allUnits.begin(), _allUnits.end());
+    out.insert(out.end(), _allBuildings.begin(), _allBuildings.end());
+    return out;
+}
+
 TacticBattleModel::UnitPtr TacticBattleModel::getUnitByName(const std::string& name) const {
     return firstNamed(_allUnits, name);
 }

@@ -7,6 +7,9 @@
 namespace currentGame::map {
 class LevelMap;
 }
+namespace currentGame::mapElements {
+class MapElement;
+}
 namespace currentGame::mapElements::units {
 class Unit;
 }
@@ -40,6 +43,9 @@ public:
     // Both remove the first occurrence; absent: nothing.
     void withdrawUnit(const mapElements::units::Unit* unit) { removeUnit(unit); }
     void destroyUnit(const mapElements::units::Unit* unit) { removeUnit(unit); }
+
+    // A new list: the units, then the buildings.
+    std::vector<std::shared_ptr<mapElements::MapElement>> getAllMapElements() const;
 
     // The first element bearing that objective name, or none.
     UnitPtr getUnitByName(const std::string& name) const;

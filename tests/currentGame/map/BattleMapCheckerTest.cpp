@@ -2,7 +2,11 @@
 #include "../../support/TempDir.h"
 #include "currentGame/config/IdleResourcesConfig.h"
 #include "currentGame/config/UnitsConfig.h"
+#include "currentGame/events/MainEventDispatcher.h"
+#include "currentGame/factions/FactionsManager.h"
 #include "currentGame/idle/resources/IdleResource.h"
+#include "currentGame/mapElements/units/UnitFactory.h"
+#include "currentGame/tacticBattle/TacticBattleHelper.h"
 #include "platform/AssetFiles.h"
 #include "platform/Trace.h"
 #include "platform/tilemap/TmxLoader.h"
@@ -71,6 +75,10 @@ protected:
 
 struct BattleMapCheckerShipped : ::testing::Test {
     void TearDown() override {
+        currentGame::factions::FactionsManager::reset();
+        currentGame::mapElements::units::UnitFactory::reset();
+        currentGame::events::MainEventDispatcher::reset();
+        currentGame::tacticBattle::TacticBattleHelper::reset();
         currentGame::config::UnitsConfig::reset();
         currentGame::config::IdleResourcesConfig::reset();
         currentGame::idle::resources::IdleResource::reset();
@@ -84,6 +92,7 @@ TEST_F(BattleMapCheckerShipped, EveryShippedMapLoadsAndHasWhatTheBattlesNeed) {
     for (const auto& m : maps) {
         paths.push_back(m.path);
         EXPECT_EQ(BattleMapChecker::check(m.path, m.rules), std::vector<std::string>{}) << m.path;
+        EXPECT_EQ(BattleMapChecker::loadProblems(m), std::vector<std::string>{}) << m.path;
     }
     std::vector<std::string> expected = {"maps/mapTutorial.tmx", "maps/mapVardoms.tmx",
                                          "maps/mapVardomsOriginal.tmx", "maps/mapTest.tmx"};

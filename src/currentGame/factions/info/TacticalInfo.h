@@ -48,6 +48,8 @@ public:
     void addObjective(std::unique_ptr<IObjective> objective);
 
     const std::vector<Unit*>& get_units() const { return _units; }
+    // The list itself: the map loader orders it once the map's units have joined.
+    std::vector<Unit*>& get_units() { return _units; }
     int get_unitsLeft() const { return static_cast<int>(_units.size()); }
     const std::vector<Building*>& get_buildings() const { return _buildings; }
     const std::vector<std::unique_ptr<IObjective>>& get_objectives() const { return _objectives; }
