@@ -6,16 +6,21 @@
 
 namespace testsupport {
 
-// Hands out the queued draws in order, then 0 for every further one.
+// Hands out the queued draws in order, then `fallback`; counts every draw taken.
 class ScriptedRandom final : public platform::RandomSource {
 public:
+    explicit ScriptedRandom(double fallback = 0.99) : fallback(fallback) {}
     double next() override {
-        if (values.empty()) return 0;
-        const double v = values.front();
-        values.pop_front();
+        ++taken;
+        if (draws.empty()) return fallback;
+        const double v = draws.front();
+        draws.pop_front();
         return v;
     }
-    std::deque<double> values;
+
+    std::deque<double> draws;
+    double fallback;
+    int taken = 0;
 };
 
 } // namespace testsupport

@@ -239,7 +239,7 @@ TEST_F(CampaignAttackTest, WinProbabilityTable) {
     // On Hard the computer's fighters are drawn by rating, not shuffled.
     record()->get_settings().difficulty = settings::DifficultyMode::DIFFICULT_HARD;
     // Scripted draws of 0: every pick takes the first unit of the stock, soldiers before archers.
-    auto random = std::make_shared<testsupport::ScriptedRandom>();
+    auto random = std::make_shared<testsupport::ScriptedRandom>(0.0);
     factions::StrategicInfoUtils::simulateBattleBetween({"SOLDIER"}, {"ARCHER"}, 0, 0); // prototypes first
     platform::Services::setRandom(random);
     // cpuB's army is fully organised, cpuA's has just begun: see the simulated battle's duels.

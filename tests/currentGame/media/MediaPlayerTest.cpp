@@ -23,7 +23,7 @@ struct MediaPlayerTest : ::testing::Test {
         mixer = std::make_shared<FakeMixer>();
         AudioSystem::setMixer(mixer);
         platform::Tweener::reset();
-        random = std::make_shared<ScriptedRandom>();
+        random = std::make_shared<ScriptedRandom>(0.0);
         platform::Services::setRandom(random);
         MediaPlayer::setVolumeSource([this] { return volumes; });
         MediaPlayer::reset();
@@ -227,7 +227,7 @@ TEST_F(MediaPlayerTest, APlayDuringAFadeKeepsTheNewPlaybackAndEndsOnlyTheFadedOn
 }
 
 TEST_F(MediaPlayerTest, RotationDrawsByWeightAndPlaysEachTrackOnceFrom50Ms) {
-    random->values = {0.5, 0.2, 0.95};
+    random->draws = {0.5, 0.2, 0.95};
     MediaPlayer::Weights w;
     w["MUSIC_BATTLE"] = 0.3;
     w["MUSIC_INGAME_1"] = 0.6;

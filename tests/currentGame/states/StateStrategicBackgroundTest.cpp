@@ -397,7 +397,7 @@ TEST_F(StateStrategicBackgroundTest, SimulatedBattleTable) {
     startCampaign();
     // Unit prototypes draw chance when first built: build them before the draws are scripted.
     factions::StrategicInfoUtils::simulateBattleBetween({"SOLDIER"}, {"ARCHER"}, 0, 0);
-    auto random = std::make_shared<testsupport::ScriptedRandom>();
+    auto random = std::make_shared<testsupport::ScriptedRandom>(0.0);
     platform::Services::setRandom(random);
     testsupport::BusLog events;
     events.listen(events::TextMessageEvent::EVENT_TEXT_MESSAGE, [](platform::Event& e) {
@@ -540,9 +540,9 @@ TEST_F(StateStrategicBackgroundTest, SimulatedBattleTable) {
         engine.set_money(0);
         engine.globalNetIncomeRate = c.income;
         // Any draw picks a side's only kind of unit.
-        random->values.assign(static_cast<std::size_t>(armySize(c.attacker) + armySize(c.defender)), 0.0);
+        random->draws.assign(static_cast<std::size_t>(armySize(c.attacker) + armySize(c.defender)), 0.0);
         for (double r : {c.rWinner, c.rLoser, c.rMoney})
-            random->values.push_back(r);
+            random->draws.push_back(r);
         events.lines.clear();
         campaign->processSimulatedBattle(cpuA, cpuB, "P3");
         EXPECT_EQ(provinces.getOwner("P3")->id, c.owner);
