@@ -94,12 +94,10 @@ public:
     void onClickOverProvinces(platform::TouchEvent& event);
 
     // What the map shows, for the tests and the tools.
+    using Tooltip = controllers::stateStrategicMap::StateStrategicMap_MemberDetailTooltipController;
     const std::vector<std::string>& get_attackableProvinces() const { return _attackableProvinces; }
     const std::optional<std::string>& get_provinceUnderAttack() const { return _provinceUnderAttack; }
-    const controllers::stateStrategicMap::StateStrategicMap_MemberDetailTooltipController*
-    get_tooltip() const {
-        return _memberDetailTooltipController.get();
-    }
+    Tooltip* get_tooltip() const { return _memberDetailTooltipController.get(); }
     const zentho::skeletal::ArmaturePtr& get_mapArmature() const { return _mapArmature; }
     // The castle of a province, or null when the map armature has none.
     zentho::skeletal::ArmaturePtr castleOf(const std::string& provinceId) const;

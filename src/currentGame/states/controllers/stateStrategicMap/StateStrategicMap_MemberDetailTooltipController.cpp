@@ -52,7 +52,7 @@ void StateStrategicMap_MemberDetailTooltipController::refresh(const std::optiona
     if (event->phase() != platform::TouchPhase::BEGAN) return;
     _posX = event->global().x;
     _posY = event->global().y;
-    moveTo(_posX + _offsetX, _posY + _offsetY);
+    moveTo(_posX, _posY);
     if (!provinceId) {
         hide();
         return;
@@ -86,12 +86,13 @@ void StateStrategicMap_MemberDetailTooltipController::moveTo(double x, double y)
     const auto box = _uiContainer->getBounds(_uiContainer.get());
     const double width = std::max(0.0, box.right()), height = std::max(0.0, box.bottom());
     constexpr double stageWidth = app::DEF::SCREEN_WIDTH, stageHeight = app::DEF::SCREEN_HEIGHT;
-    if (x + width > stageWidth) x -= width;
-    if (y + height > stageHeight) y -= height;
-    x = std::clamp(x, 0.0, std::max(0.0, stageWidth - width));
-    y = std::clamp(y, 0.0, std::max(0.0, stageHeight - height));
+    double left = x + _offsetX, top = y + _offsetY;
+    if (left + width > stageWidth) left = x - _offsetX - width;
+    if (top + height > stageHeight) top = y - _offsetY - height;
+    left = std::clamp(left, 0.0, std::max(0.0, stageWidth - width));
+    top = std::clamp(top, 0.0, std::max(0.0, stageHeight - height));
     // The point is in stage coordinates; the view's parent may lie elsewhere.
-    platform::Point at{x, y};
+    platform::Point at{left, top};
     if (const auto* parent = _uiContainer->parent()) at = parent->globalToLocal(at);
     _uiContainer->setPosition(at.x, at.y);
 }

@@ -19,6 +19,7 @@ namespace currentGame::states::controllers::stateStrategicMap {
 class StateStrategicMap_MemberDetailTooltipController : public zentho::controller::LayoutController {
 public:
     static constexpr const char* LAYOUT = "screens/layouts/StateStrategicMap_MemberDetailTooltip.json";
+    static constexpr double OFFSET = 10;
 
     StateStrategicMap_MemberDetailTooltipController();
 
@@ -32,8 +33,8 @@ public:
 private:
     void onButton(const char* tabEvent);
     void hide();
-    // Moves the view's corner to the point plus the offsets; where the tooltip would pass the
-    // stage's right or lower edge it goes to the other side of the point, and never off the stage.
+    // Puts the tooltip beside the point, the offsets away from it, on the side that keeps it on
+    // the stage: a second tap on the same spot reaches the province again, not the tooltip.
     void moveTo(double x, double y);
     void setLabel(const char* name, const std::string& text);
 
@@ -41,8 +42,8 @@ private:
     factions::FactionMember* _currentMember = nullptr;
     double _posX = 0;
     double _posY = 0;
-    double _offsetX = 0;
-    double _offsetY = 0;
+    double _offsetX = OFFSET;
+    double _offsetY = OFFSET;
 };
 
 } // namespace currentGame::states::controllers::stateStrategicMap
