@@ -8,7 +8,7 @@
 #include "currentGame/provinces/ProvincesManager.h"
 #include "currentGame/scenarios/Scenario.h"
 #include "platform/Trace.h"
-#include "support/HeadlessPicture.h"
+#include "HeadlessTool.h"
 #include "zentho/skeletal/Armature.h"
 #include "zentho/skeletal/factorys/ArmatureManager.h"
 
@@ -21,8 +21,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <scenario id> <picture.png>\n", argv[0]);
         return 2;
     }
-    auto app = tool_support::startHeadlessWithInterface();
+    auto app = tools::startHeadless();
     if (!app) return 1;
+    tools::loadInterfaceAssets();
     using namespace currentGame;
     config::ScenariosConfig::get_instance().load(config::ScenariosConfig::PATH);
     config::UnitsConfig::get_instance().load(config::UnitsConfig::PATH);

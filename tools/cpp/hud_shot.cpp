@@ -4,6 +4,7 @@
 //   map_shot build/map_shots maps/mapP2.tmx
 //   hud_shot build/hud_shots build/map_shots/mapP2.png
 // The HUD receives the same bus requests the battle sends; time moves in frames of 1/60 s.
+#include "HeadlessTool.h"
 #include "currentGame/config/UnitsConfig.h"
 #include "currentGame/events/MainEventDispatcher.h"
 #include "currentGame/mapElements/units/Unit.h"
@@ -64,19 +65,9 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path out = argv[1];
     std::filesystem::create_directories(out);
-    platform::Application::Config config;
-    config.headless = true;
-    platform::Application app(config);
-    if (!app.ok()) {
-        std::fprintf(stderr, "%s\n", app.error().c_str());
-        return 1;
-    }
-    auto& assets = zentho::media::GameAssetsManager::get_instance();
-    for (const char* atlas : {"ui", "maps", "units"})
-        assets.enqueueTextureAtlas(atlas, std::string("screens/textures/") + atlas + ".png",
-                                   std::string("screens/textures/") + atlas + ".xml");
-    assets.enqueueBitmapFont("EnchantedLand", "fonts/EnchantedLand-export.xml");
-    assets.loadQueue(nullptr);
+    auto app = tools::startHeadless();
+    if (!app) return 1;
+    tools::loadInterfaceAssets();
     zentho::skeletal::utils::SkeletonSetChecker::loadSets(
         zentho::skeletal::factorys::ArmatureManager::get_instance(), "img");
     currentGame::config::UnitsConfig::get_instance().load(currentGame::config::UnitsConfig::PATH);
@@ -101,7 +92,7 @@ int main(int argc, char** argv) {
     root->addChild(backLayer);
     root->addChild(touchLayer);
     root->addChild(layout->get_view());
-    app.setRoot(root);
+    app->setRoot(root);
     GameUIController hud(touchLayer, backLayer, layout);
 
     std::vector<std::shared_ptr<Unit>> units;
@@ -118,12 +109,12 @@ int main(int argc, char** argv) {
     auto runUntil = [&](double t) {
         for (; clock < t; clock += 1.0 / 60) {
             zentho::skeletal::animation::WorldClock::clock().advanceTime(1.0 / 60);
-            app.runFrame();
+            app->runFrame();
         }
     };
     auto shot = [&](const char* name) {
         const auto file = (out / name).string();
-        if (app.saveScreenshot(file)) {
+        if (app->saveScreenshot(file)) {
             std::printf("%s\n", file.c_str());
             ++written;
         }

@@ -1,13 +1,14 @@
 // Draws one layout file headless and writes the picture, to check a screen without the game:
 //   layout_shot [--background PICTURE.png] screens/layouts/StateSelectDifficulty.json shot.png [PICTURE.png]
 // The layout lies over the loading picture, or over PICTURE (a battle map drawn by map_shot, say)
-// placed at the stage's top left; PICTURE may come as the option or after the output.
+// placed at the stage's top left; PICTURE may come as the option or after the output:
+//   layout_shot screens/layouts/StateGame.json hud.png build/map_shots/mapP2.png
+#include "HeadlessTool.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureLoader.h"
 #include "platform/ui/LayoutLoader.h"
-#include "support/HeadlessPicture.h"
 #include "zentho/media/AssetMediator.h"
 #include "zentho/media/GameAssetsManager.h"
 
@@ -30,9 +31,9 @@ int main(int argc, char** argv) {
                      argv[0]);
         return 2;
     }
-    auto app = tool_support::startHeadlessWithInterface();
+    auto app = tools::startHeadless();
     if (!app) return 1;
-    auto& assets = zentho::media::GameAssetsManager::get_instance();
+    tools::loadInterfaceAssets();
 
     platform::LayoutLoader loader(std::make_shared<zentho::media::AssetMediator>());
     auto root = std::make_shared<platform::Sprite>();
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
         }
         under = platform::Texture::fromSource(source);
     } else {
-        under = assets.getTexture("loadingScreen");
+        under = zentho::media::GameAssetsManager::get_instance().getTexture("loadingScreen");
     }
     if (under) root->addChild(std::make_shared<platform::Image>(under));
     root->addChild(loader.load(argv[first]));

@@ -1,8 +1,7 @@
 #pragma once
 
-// For tools that draw one picture of the game's pieces: the headless application with the
-// interface atlases and the font in the asset manager.
-
+// What the picture tools share: a headless application and the interface pictures and font loaded
+// as the game loads them.
 #include "platform/Application.h"
 #include "zentho/media/GameAssetsManager.h"
 
@@ -10,10 +9,10 @@
 #include <memory>
 #include <string>
 
-namespace tool_support {
+namespace tools {
 
-// Null, with the reason printed, when nothing can be drawn.
-inline std::unique_ptr<platform::Application> startHeadlessWithInterface() {
+// Null, with the reason printed, when no renderer could be made.
+inline std::unique_ptr<platform::Application> startHeadless() {
     platform::Application::Config config;
     config.headless = true;
     auto app = std::make_unique<platform::Application>(config);
@@ -21,13 +20,16 @@ inline std::unique_ptr<platform::Application> startHeadlessWithInterface() {
         std::fprintf(stderr, "%s\n", app->error().c_str());
         return nullptr;
     }
+    return app;
+}
+
+inline void loadInterfaceAssets() {
     auto& assets = zentho::media::GameAssetsManager::get_instance();
     for (const char* atlas : {"ui", "maps", "units"})
         assets.enqueueTextureAtlas(atlas, std::string("screens/textures/") + atlas + ".png",
                                    std::string("screens/textures/") + atlas + ".xml");
     assets.enqueueBitmapFont("EnchantedLand", "fonts/EnchantedLand-export.xml");
     assets.loadQueue(nullptr);
-    return app;
 }
 
-} // namespace tool_support
+} // namespace tools
