@@ -302,6 +302,7 @@ std::string StateGame::translateObjectiveTarget(const std::string& target) const
 // The frame.
 
 int StateGame::update() {
+    if (_destroyed) return CONTINUE;
     if (!_mapUsable) {
         if (!_nextState) {
             auto game = record();
@@ -418,13 +419,13 @@ void StateGame::onTouch(platform::TouchEvent& event) {
     case platform::TouchPhase::BEGAN:
         onClick(point);
         break;
+    // A mouse resting over a cell shows what a finger dragging over it shows.
     case platform::TouchPhase::MOVED:
+    case platform::TouchPhase::HOVER:
         onMove(point);
         break;
     case platform::TouchPhase::ENDED:
         onMouseUp();
-        break;
-    case platform::TouchPhase::HOVER:
         break;
     }
 }
