@@ -257,7 +257,8 @@ void StateStrategicBackground::processSimulatedBattle(Member* attacker, Member* 
         StrategicInfoUtils::getBattleBonus(defender->strategicInfo->get_actionTimer().get_progress());
     const auto score =
         StrategicInfoUtils::simulateBattleBetween(attackerUnits, defenderUnits, attackerBonus, defenderBonus);
-    const bool attackerWon = score >= 0;
+    // The duel scores -1 when a side drew nobody; an undefended province still falls to an army.
+    const bool attackerWon = score >= 0 || (defenderUnits.empty() && !attackerUnits.empty());
     const auto& winnerUnits = attackerWon ? attackerUnits : defenderUnits;
     const auto& loserUnits = attackerWon ? defenderUnits : attackerUnits;
     const int winnerLoss = drawBetween(1, std::min<int>(2, static_cast<int>(winnerUnits.size())), uniform());

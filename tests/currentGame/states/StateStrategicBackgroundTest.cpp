@@ -197,17 +197,6 @@ TEST_F(StateStrategicBackgroundTest, SuspensionSavesTheCampaignAndLeavesReminder
 
 TEST_F(StateStrategicBackgroundTest, SimulatedBattles) {
     startCampaign();
-    // A defender without units loses nothing and holds the province.
-    give(cpuA, "SOLDIER", 2);
-    const int provincesBefore = static_cast<int>(cpuB->strategicInfo->get_provinces().size());
-    campaign->processSimulatedBattle(cpuA, cpuB, "P3");
-    EXPECT_EQ(provinces::ProvincesManager::get_instance().getOwner("P3"), cpuB);
-    EXPECT_EQ(static_cast<int>(cpuB->strategicInfo->get_provinces().size()), provincesBefore);
-    // The seeded draw takes both of the loser's soldiers (it may take one to three, as many as it sent).
-    EXPECT_EQ(cpuA->strategicInfo->getResourceCount("SOLDIER"), 0);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"cpuB:Defended P3",
-                                                   "AIDirector::EVENT_STRATEGIC_ATTACK_ENDED|cpuA>P3>cpuB"}));
-    log.lines.clear();
     // Organised archers beat a lone soldier whose army has just begun organising: the province
     // changes hands and the loser loses its one unit.
     clock->advanceMs(3600'000);
@@ -224,11 +213,26 @@ TEST_F(StateStrategicBackgroundTest, SimulatedBattles) {
     EXPECT_EQ(cpuB->strategicInfo->getResourceCount("SOLDIER"), 0);
     const int lost = archers - cpuA->strategicInfo->getResourceCount("ARCHER") -
                      cpuA->strategicInfo->getResourceCount("SOLDIER");
-    // Seeded: the winner loses two of its units (one or two may go) and loots about 825 s of its net income
+    // Seeded: the winner loses one of its units (one or two may go) and loots about 362 s of its net income
     // (between 360 and 900 s).
-    EXPECT_EQ(lost, 2);
+    EXPECT_EQ(lost, 1);
     const double earned = cpuA->strategicInfo->idleEngine->get_money() - money;
-    EXPECT_NEAR(earned, 1650.3482301588056, 1e-9);
+    EXPECT_NEAR(earned, 723.62878332049115, 1e-9);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"AIDirector::EVENT_PROVINCE_CONQUERED|",
+                                                   "AIDirector::EVENT_STRATEGIC_ATTACK_ENDED|cpuA>P3>cpuB"}));
+    log.lines.clear();
+    provinces::ProvincesManager::get_instance().assignProvince(cpuB, "P3", false);
+    // A defender without units (it lost its soldier above) loses the province to any army, which
+    // loses one or two of the units it sent.
+    auto armyOf = [](factions::FactionMember* m) {
+        return m->strategicInfo->getResourceCount("ARCHER") + m->strategicInfo->getResourceCount("SOLDIER");
+    };
+    ASSERT_EQ(armyOf(cpuB), 0);
+    const int before = armyOf(cpuA);
+    campaign->processSimulatedBattle(cpuA, cpuB, "P3");
+    EXPECT_EQ(provinces::ProvincesManager::get_instance().getOwner("P3"), cpuA);
+    EXPECT_GE(before - armyOf(cpuA), 1);
+    EXPECT_LE(before - armyOf(cpuA), 2);
     EXPECT_EQ(log.lines, (std::vector<std::string>{"AIDirector::EVENT_PROVINCE_CONQUERED|",
                                                    "AIDirector::EVENT_STRATEGIC_ATTACK_ENDED|cpuA>P3>cpuB"}));
 }
@@ -479,18 +483,18 @@ TEST_F(StateStrategicBackgroundTest, SimulatedBattleTable) {
          {{"SOLDIER", 4}},
          0,
          conquered},
-        {"a defender without units holds and loses nothing",
+        {"a defender without units loses the province without a fight",
          {{"SOLDIER", 3}},
          {},
          0.5,
          0.999,
          0,
          5,
-         "cpuB",
-         {{"SOLDIER", 0}},
+         "cpuA",
+         {{"SOLDIER", 1}},
          {},
-         0,
-         defended},
+         5 * 360,
+         conquered},
         {"the defender wins on score",
          {{"SOLDIER", 1}},
          {{"ARCHER", 2}},
