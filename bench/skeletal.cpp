@@ -1,6 +1,8 @@
 // A full battle's worth of armatures: 200 of 10 to 20 bones each, advanced by the animation clock
-// and drawn through the software renderer into memory for 600 frames. Prints the CPU time per frame
-// of the advance and of the draw apart.
+// and drawn through the software renderer into memory. Prints, per frame, the CPU time of the
+// update (the clock's advance), of building the vertices (the walk of the display tree down to the
+// batches handed to SDL) and of rasterising them (SDL's own drawing) apart.
+//   bench_skeletal [frames]
 #include "platform/GpuRenderer.h"
 #include "platform/display/Stage.h"
 #include "zentho/skeletal/animation/WorldClock.h"
@@ -10,7 +12,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -55,6 +59,13 @@ std::string skeletonXml() {
     return xml + "</animations></skeleton>";
 }
 
+// CPU time of this thread: other processes on a shared machine do not count.
+double threadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
 std::shared_ptr<platform::TextureSource> picture() {
     std::vector<std::uint8_t> px(64 * 64 * 4, 0xff);
     return std::make_shared<platform::TextureSource>(64, 64, std::move(px), "bench");
@@ -62,7 +73,8 @@ std::shared_ptr<platform::TextureSource> picture() {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 600;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     if (!sdl) {
@@ -101,22 +113,26 @@ int main() {
 
         platform::GpuRenderer renderer(sdl);
         renderer.renderStage(*stage, {0, 0, 800, 480}); // uploads the picture once
-        const int frames = 600;
-        std::clock_t advance = 0, draw = 0;
+        double update = 0, build = 0, raster = 0;
         for (int f = 0; f < frames; ++f) {
-            const std::clock_t t0 = std::clock();
+            const double t0 = threadMs();
             clock.advanceTime(1.0 / 60);
-            const std::clock_t t1 = std::clock();
+            const double t1 = threadMs();
             renderer.renderStage(*stage, {0, 0, 800, 480});
-            draw += std::clock() - t1;
-            advance += t1 - t0;
+            const double t2 = threadMs();
+            SDL_RenderFlush(sdl);
+            const double t3 = threadMs();
+            update += t1 - t0;
+            build += (t2 - t1) - renderer.sdlMs();
+            raster += renderer.sdlMs() + (t3 - t2);
         }
-        const double perFrame = 1000.0 / CLOCKS_PER_SEC / frames;
-        std::printf("%zu armatures, %d bones, %d frames, %d frame events\n", armatures.size(), bones, frames,
-                    frameEvents);
-        std::printf("advance: %.3f ms CPU per frame\n", advance * perFrame);
-        std::printf("draw:    %.3f ms CPU per frame (%d draw calls)\n", draw * perFrame,
-                    renderer.drawCalls());
+        std::printf("%zu armatures, %d bones, %d frames, %d frame events, %d draw calls a frame\n",
+                    armatures.size(), bones, frames, frameEvents, renderer.drawCalls());
+        std::printf("update:          %.3f ms CPU a frame\n", update / frames);
+        std::printf("vertex building: %.3f ms CPU a frame\n", build / frames);
+        std::printf("update + vertex building: %.3f ms a frame (goal at most 1 ms)\n",
+                    (update + build) / frames);
+        std::printf("rasterising (software renderer): %.3f ms a frame\n", raster / frames);
         for (auto& a : armatures)
             a->dispose();
     }

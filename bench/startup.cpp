@@ -1,93 +1,108 @@
-// Time from process start to the first drawn frame of the difficulty dialog, as a new player starts
-// the game: the game binary runs headless on a fresh data folder and stops once the dialog is
-// current (the stop is checked after that frame is drawn). Prints each run's wall time and the
-// child's peak resident memory.
-//   bench_startup [path/to/tarnovel] [runs]
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+// Time from process start to the first frame on which the difficulty dialog is fully faded in, as
+// a new player starts the game on a fresh data folder. The game traces each state that becomes
+// current; the lines are stamped as they arrive, which splits the time into the boot state's wait,
+// the dialog's fade and the rest (the game's own work). Headless by default (the headless clock
+// steps 1/60 s a frame, so the waits cost little wall time there); --window opens a real window on
+// $DISPLAY with the GPU renderer. Prints each run and the medians, beside the goals.
+//   bench_startup [--window] [path/to/tarnovel] [runs]
+#include "ChildRun.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <string>
-#include <vector>
-
-extern char** environ;
 
 namespace {
 
-struct Run {
-    double ms = 0;
-    long peakKb = 0;
-    int status = -1;
+constexpr double kWindowGoalMs = 1650;
+constexpr double kHeadlessPeakGoalMiB = 80;
+
+struct Figures {
+    double opaqueMs = 0, bootMs = 0, fadeMs = 0, restMs = 0, processMs = 0, cpuMs = 0, peakMiB = 0;
 };
 
-Run runOnce(const std::string& game, const std::filesystem::path& dataDir) {
-    std::filesystem::remove_all(dataDir);
-    std::vector<std::string> args = {game,       "--headless", "--until-state", "StateSelectDifficulty",
-                                     "--frames", "1200",       "--data-dir",    dataDir.string()};
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    Run run;
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, game.c_str(), &quiet, nullptr, argv.data(), environ) != 0) {
-        posix_spawn_file_actions_destroy(&quiet);
-        return run;
+// A line "... after frame N, begun at A ms, at B ms": its arrival and the two program-clock times.
+struct Stamp {
+    double arrivalMs = 0, begunMs = 0, atMs = 0;
+};
+
+std::optional<Stamp> stampOf(const bench::ChildRun& run, const std::string& fragment) {
+    for (const auto& line : run.lines) {
+        if (line.text.find(fragment) == std::string::npos) continue;
+        const auto begun = line.text.find(", begun at ");
+        Stamp s{line.ms};
+        if (begun == std::string::npos ||
+            std::sscanf(line.text.c_str() + begun, ", begun at %lf ms, at %lf ms", &s.begunMs, &s.atMs) != 2)
+            return std::nullopt;
+        return s;
     }
-    rusage usage{};
-    wait4(pid, &run.status, 0, &usage);
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    posix_spawn_file_actions_destroy(&quiet);
-    run.ms = spent.count();
-    run.peakKb = usage.ru_maxrss;
-    return run;
+    return std::nullopt;
+}
+
+bool measure(const std::string& game, bool window, const std::filesystem::path& dataDir, Figures& out) {
+    std::filesystem::remove_all(dataDir);
+    std::vector<std::string> args = {
+        game,   "--until-shown", "StateSelectDifficulty", "--trace-states", "--frames",
+        "1200", "--data-dir",    dataDir.string()};
+    if (!window) args.insert(args.begin() + 1, "--headless");
+    const bench::ChildRun run = bench::runChild(args);
+    const auto boot = stampOf(run, "State StateBoot is current");
+    const auto assets = stampOf(run, "State StateInitAssets is current");
+    const auto dialog = stampOf(run, "State StateSelectDifficulty is current");
+    const auto ended = stampOf(run, "The run ended after");
+    if (!run.exitedCleanly() || !boot || !assets || !dialog || !ended) {
+        std::fprintf(stderr, "the run did not reach the faded-in dialog (status %d)\n", run.status);
+        for (const auto& line : run.lines)
+            std::fprintf(stderr, "  %s\n", line.text.c_str());
+        return false;
+    }
+    // The boot state starts with the root ("frame 0"); it leaves in the frame that begins once its
+    // wait is over.
+    out.opaqueMs = ended->arrivalMs;
+    out.bootMs = assets->begunMs - boot->atMs;
+    out.fadeMs = ended->atMs - dialog->atMs;
+    out.restMs = out.opaqueMs - out.bootMs - out.fadeMs;
+    out.processMs = run.wallMs;
+    out.cpuMs = run.cpuMs;
+    out.peakMiB = run.peakKb / 1024.0;
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
-    const std::string game =
-        argc > 1 ? argv[1] : (fs::absolute(fs::path(argv[0])).parent_path() / "tarnovel").string();
-    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-    if (!fs::exists(game)) {
-        std::fprintf(stderr, "no game binary at %s\n", game.c_str());
-        return 2;
-    }
+    const auto args = bench::readGameArgs(argc, argv, 5);
+    if (!args) return 2;
+    const std::string& game = args->game;
+    const bool window = args->window;
+    const int runs = args->count;
     const fs::path dataDir =
         fs::temp_directory_path() / ("tarnovel-bench-startup-" + std::to_string(getpid()));
-    std::vector<Run> results;
+    std::vector<Figures> all;
     for (int i = 0; i < runs; ++i) {
-        Run run = runOnce(game, dataDir);
-        if (!WIFEXITED(run.status) || WEXITSTATUS(run.status) != 0) {
-            std::fprintf(stderr, "run %d did not reach the difficulty dialog (status %d)\n", i + 1,
-                         run.status);
+        Figures f;
+        if (!measure(game, window, dataDir, f)) {
             fs::remove_all(dataDir);
             return 1;
         }
-        std::printf("run %d: %.1f ms to the dialog's first frame, peak memory %.1f MiB\n", i + 1, run.ms,
-                    run.peakKb / 1024.0);
-        results.push_back(run);
+        std::printf("run %d: dialog faded in at %.0f ms (boot wait %.0f, fade %.0f, the rest %.0f); process "
+                    "%.0f ms, CPU %.0f ms, peak %.1f MiB\n",
+                    i + 1, f.opaqueMs, f.bootMs, f.fadeMs, f.restMs, f.processMs, f.cpuMs, f.peakMiB);
+        all.push_back(f);
     }
     fs::remove_all(dataDir);
-    std::sort(results.begin(), results.end(), [](const Run& a, const Run& b) { return a.ms < b.ms; });
-    long peak = 0;
-    for (const auto& r : results)
-        peak = std::max(peak, r.peakKb);
-    std::printf("start-up to the difficulty dialog: median %.1f ms, best %.1f ms over %d runs; peak memory "
-                "%.1f MiB\n",
-                results[results.size() / 2].ms, results.front().ms, runs, peak / 1024.0);
+    auto med = [&](double Figures::*field) {
+        std::vector<double> v;
+        for (const auto& f : all)
+            v.push_back(f.*field);
+        return bench::median(v);
+    };
+    std::printf("%s start-up, median of %d: dialog faded in at %.0f ms", window ? "window" : "headless", runs,
+                med(&Figures::opaqueMs));
+    if (window) std::printf(" (goal at most %.0f ms)", kWindowGoalMs);
+    std::printf("; boot wait %.0f ms, fade %.0f ms, the rest %.0f ms\n", med(&Figures::bootMs),
+                med(&Figures::fadeMs), med(&Figures::restMs));
+    std::printf("peak memory %.1f MiB", med(&Figures::peakMiB));
+    if (!window) std::printf(" (goal at most %.0f MiB)", kHeadlessPeakGoalMiB);
+    std::printf("; CPU %.0f ms; whole process %.0f ms\n", med(&Figures::cpuMs), med(&Figures::processMs));
     return 0;
 }

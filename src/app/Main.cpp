@@ -4,12 +4,14 @@
 #include "app/GameRoot.h"
 #include "currentGame/factions/FactionsManager.h"
 #include "currentGame/media/MediaPlayer.h"
+#include "platform/Numbers.h"
 #include "platform/Trace.h"
 #include "platform/UserDataDir.h"
 #include "platform/ViewPort.h"
 #include "platform/WindowEvents.h"
 #include "platform/audio/AudioSystem.h"
 
+#include <cmath>
 #include <exception>
 
 namespace app {
@@ -49,6 +51,8 @@ void Main::start() {
     config.stageHeight = DEF::SCREEN_HEIGHT;
     config.framesPerSecond = DEF::FRAMES_PER_SECOND;
     config.headless = _options.headless;
+    // The boot state's wait, and the loading it hides, start before the window is made.
+    config.windowAfterRoot = true;
     _gpuDisplay = std::make_unique<platform::Application>(config);
     if (!_gpuDisplay->ok()) return;
     _gpuDisplay->setCrashReporter(_crashReporter.get());
@@ -59,18 +63,42 @@ void Main::start() {
         _gpuDisplay->addEventListener(platform::Application::ROOT_CREATED, [this](platform::Event&) {
             if (auto root = std::dynamic_pointer_cast<GameRoot>(_gpuDisplay->root()))
                 root->start(_gpuDisplay->stage(), _gpuDisplay->frameClock());
+            // Frame 0: the first state started with the root, before any frame.
+            if (_options.traceStates) traceStateChange();
         });
+    _gpuDisplay->setRoot(std::make_shared<GameRoot>());
     const auto window = _gpuDisplay->windowRect();
     fitViewPort(window.width, window.height);
-    _gpuDisplay->setRoot(std::make_shared<GameRoot>());
-    if (!_options.untilState.empty()) {
-        const std::string wanted = _options.untilState;
-        _gpuDisplay->setStopCondition([wanted] {
-            auto root = GameRoot::get_instance();
-            auto* manager = root ? root->get_stateManager() : nullptr;
-            return manager && manager->currentState() && manager->currentState()->get_name() == wanted;
+    if (!_options.untilState.empty() || !_options.untilShown.empty()) {
+        const std::string wanted = _options.untilState, shown = _options.untilShown;
+        _gpuDisplay->setStopCondition([wanted, shown] {
+            const auto state = currentState();
+            if (!state) return false;
+            if (!wanted.empty() && state->get_name() == wanted) return true;
+            return !shown.empty() && state->get_name() == shown && state->isFullyShown();
         });
     }
+    if (_options.traceStates) _gpuDisplay->setFrameObserver([this] { traceStateChange(); });
+}
+
+void Main::traceStateChange() {
+    const auto state = currentState();
+    const std::string name = state ? state->get_name() : std::string();
+    if (name == _tracedState) return;
+    _tracedState = name;
+    platform::trace("State " + name + " is current after " + frameAndTime());
+}
+
+std::string Main::frameAndTime() const {
+    auto ms = [](double t) { return platform::formatDouble(std::round(t)) + " ms"; };
+    return "frame " + std::to_string(_gpuDisplay->frameCount()) + ", begun at " +
+           ms(_gpuDisplay->frameStartedMs()) + ", at " + ms(_gpuDisplay->wallMs());
+}
+
+zentho::statelib::StatePtr Main::currentState() {
+    auto root = GameRoot::get_instance();
+    auto* manager = root ? root->get_stateManager() : nullptr;
+    return manager ? manager->currentState() : nullptr;
 }
 
 void Main::fitViewPort(int windowWidth, int windowHeight) {
@@ -93,7 +121,11 @@ int Main::run() {
                         (_gpuDisplay ? _gpuDisplay->error() : std::string("no display")));
         return 1;
     }
-    return _gpuDisplay->run(_options);
+    const int code = _gpuDisplay->run(_options);
+    if (_options.traceStates)
+        platform::trace("The run ended after " + frameAndTime() + "; " +
+                        std::to_string(_gpuDisplay->drawnFrames()) + " frames drawn");
+    return code;
 }
 
 } // namespace app

@@ -4,8 +4,10 @@
 #include "platform/CrashReporter.h"
 #include "platform/EventDispatcher.h"
 #include "platform/LaunchOptions.h"
+#include "zentho/statelib/State.h"
 
 #include <memory>
+#include <string>
 
 namespace app {
 
@@ -28,10 +30,15 @@ public:
     std::unique_ptr<platform::Application> _gpuDisplay;
 
 private:
+    static zentho::statelib::StatePtr currentState();
+    // "frame N, begun at T0 ms, at T1 ms" in wall time since the display was made, for timings.
+    std::string frameAndTime() const;
+    void traceStateChange();
     void fitViewPort(int windowWidth, int windowHeight);
 
     platform::LaunchOptions _options;
     platform::Subscriptions _subscriptions;
+    std::string _tracedState;
 };
 
 } // namespace app

@@ -11,6 +11,8 @@ namespace app {
 void StateBoot::init(std::shared_ptr<platform::DisplayObjectContainer> container) {
     State::init(std::move(container));
     zentho::gamestate::GameStateManager::get_instance().load();
+    // The pictures decode while the stage stays black.
+    StateInitAssets::prefetch();
     _waitUntilTime = platform::Services::clock().programMs() + 1000;
 }
 

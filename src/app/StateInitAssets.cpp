@@ -11,6 +11,7 @@
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
 #include "platform/display/Image.h"
+#include "platform/display/TextureLoader.h"
 #include "platform/text/BitmapFont.h"
 #include "platform/ui/LayoutLoader.h"
 #include "zentho/config/CSVConfig.h"
@@ -53,6 +54,22 @@ StateInitAssets::StateInitAssets() = default;
 
 StateInitAssets::~StateInitAssets() {
     stopListeningToTables();
+}
+
+void StateInitAssets::prefetch() {
+    using platform::TextureLoader;
+    // The loading picture and the difficulty dialog are drawn first; the jobs run in this order.
+    TextureLoader::prefetch(std::string("screens/textures/") + INTERFACE_ATLASES[0] + ".png");
+    TextureLoader::prefetch(std::string("fonts/") + FONT_FILE + ".png");
+    using zentho::skeletal::factorys::ArmatureManager;
+    for (const char* set : SKELETON_SETS) {
+        const std::string folder = std::string("img/") + set + "_output/";
+        ArmatureManager::prefetchSkeleton(folder + "skeleton.xml");
+        TextureLoader::prefetch(folder + "texture.png");
+    }
+    ArmatureManager::prefetchSkeleton("img/units_output/skeleton.xml");
+    for (std::size_t i = 1; i < INTERFACE_ATLASES.size(); ++i)
+        TextureLoader::prefetch(std::string("screens/textures/") + INTERFACE_ATLASES[i] + ".png");
 }
 
 void StateInitAssets::init(std::shared_ptr<platform::DisplayObjectContainer> container) {

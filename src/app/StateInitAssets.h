@@ -27,6 +27,11 @@ public:
     StateInitAssets();
     ~StateInitAssets() override;
 
+    // Starts reading the skeleton files and decoding the pictures this state will load on worker
+    // threads (the unit colours aside: each is decoded once an armature shows it), those of the
+    // first screens first. Nothing is registered or traced before `init`.
+    static void prefetch();
+
     void init(std::shared_ptr<platform::DisplayObjectContainer> container) override;
     int update() override;
     void destroy() override;

@@ -8,6 +8,7 @@
 #include "platform/TouchProcessor.h"
 #include "platform/Trace.h"
 #include "platform/WindowEvents.h"
+#include "platform/display/DisplayChanges.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/tween/Tweener.h"
 
@@ -53,6 +54,11 @@ Application::Application(Config config) : _config(std::move(config)) {
     _audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!_audioStarted) trace(std::string("No sound: ") + SDL_GetError());
 
+    if (!_config.windowAfterRoot) openWindow();
+}
+
+void Application::openWindow() {
+    if (_window || !_sdlStarted || !_error.empty()) return;
     Uint32 windowFlags = SDL_WINDOW_SHOWN;
     if (!_config.headless) {
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
@@ -106,10 +112,15 @@ Application::~Application() {
     if (_stepClock) Services::reset();
 }
 
+double Application::wallMs() const {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _made).count();
+}
+
 void Application::setRoot(std::shared_ptr<DisplayObject> root) {
     _root = std::move(root);
     if (_root) _stage->addChild(_root);
     dispatchEventWith(ROOT_CREATED);
+    openWindow();
 }
 
 PixelRect Application::windowRect() const {
@@ -168,7 +179,11 @@ void Application::handleEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT_RESTORED:
             setActive(true);
             break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            _redraw = true;
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            _redraw = true;
             const PixelRect window = windowRect();
             ResizeEvent resize(window.width, window.height);
             WindowEvents::dispatcher().dispatchEvent(resize);
@@ -225,6 +240,7 @@ void Application::handleEvent(const SDL_Event& e) {
     case SDL_RENDER_DEVICE_RESET:
     case SDL_RENDER_TARGETS_RESET:
         if (_renderer) _renderer->forgetTextures();
+        _redraw = true;
         break;
     default:
         break;
@@ -239,13 +255,19 @@ void Application::pollEvents() {
 
 void Application::render() {
     if (!_renderer) return;
+    // Both are looked at, so the flag is lowered even when the window asked for the frame.
+    const bool changed = DisplayChanges::take();
+    if (!changed && !_redraw) return;
+    _redraw = false;
     _renderer->renderStage(*_stage, _viewPort);
     SDL_RenderPresent(_sdlRenderer);
+    ++_drawnFrames;
 }
 
 void Application::runFrame() {
     ++_frame;
     if (_crashReporter) _crashReporter->setFrame(_frame);
+    _frameStartedMs = wallMs();
     double seconds;
     if (_stepClock) {
         seconds = 1.0 / _config.framesPerSecond;
@@ -275,6 +297,7 @@ void Application::runFrame() {
 }
 
 int Application::run(const LaunchOptions& script) {
+    openWindow();
     if (!ok()) return 1;
     _pendingTaps = script.taps;
     const bool waitsForCondition = static_cast<bool>(_stopCondition);
@@ -285,6 +308,7 @@ int Application::run(const LaunchOptions& script) {
     while (!_quit) {
         const Uint64 started = SDL_GetTicks64();
         runFrame();
+        if (_frameObserver) _frameObserver();
         if (_stopCondition && _stopCondition()) {
             conditionMet = true;
             break;

@@ -6,6 +6,7 @@
 #include "platform/ViewPort.h"
 #include "platform/display/Stage.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -37,6 +38,9 @@ public:
         // No display: dummy video and audio, the software renderer and fixed frame steps on a
         // hand-driven clock, so a run gives the same pictures every time.
         bool headless = false;
+        // The window and its renderer are made once the root is set (after ROOT_CREATED), so
+        // that the game's start-up runs before the slow part of opening a window, not after it.
+        bool windowAfterRoot = false;
     };
 
     explicit Application(Config config);
@@ -44,8 +48,8 @@ public:
     Application& operator=(const Application&) = delete;
     ~Application() override;
 
-    // False when the window or the renderer could not be made; `error` says why.
-    bool ok() const { return _renderer != nullptr; }
+    // False when SDL, the window or the renderer could not be made; `error` says why.
+    bool ok() const { return _sdlStarted && _error.empty(); }
     const std::string& error() const { return _error; }
 
     // Adds the root to the stage and announces ROOT_CREATED.
@@ -54,7 +58,10 @@ public:
     Stage& stage() { return *_stage; }
     FrameClock& frameClock() { return _frameClock; }
 
-    void setViewPort(const PixelRect& viewPort) { _viewPort = viewPort; }
+    void setViewPort(const PixelRect& viewPort) {
+        if (!(viewPort == _viewPort)) _redraw = true;
+        _viewPort = viewPort;
+    }
     const PixelRect& viewPort() const { return _viewPort; }
     // The window's drawable size in pixels.
     PixelRect windowRect() const;
@@ -62,14 +69,23 @@ public:
     void setCrashReporter(CrashReporter* reporter) { _crashReporter = reporter; }
     // Checked after every frame; the run stops when it answers true.
     void setStopCondition(std::function<bool()> condition) { _stopCondition = std::move(condition); }
+    // Called after every frame, before the stop condition.
+    void setFrameObserver(std::function<void()> observer) { _frameObserver = std::move(observer); }
 
     // Runs frames until the window closes or the script's frames are done (a headless run or one
     // with a stop condition: at most 3600 frames unless the script says). Returns the process exit
     // code: 0; 1 when the screenshot cannot be written; 3 when a stop condition was given and never met.
     int run(const LaunchOptions& script);
-    // Runs exactly one frame (events, tweens, frame clients, drawing).
+    // Runs exactly one frame (events, tweens, frame clients, and the drawing when anything drawn
+    // changed or the window needs it).
     void runFrame();
     std::uint64_t frameCount() const { return _frame; }
+    // Frames that were drawn and presented.
+    std::uint64_t drawnFrames() const { return _drawnFrames; }
+    // Wall time since the application was made, in ms (headless runs too), and that time when
+    // the last frame began.
+    double wallMs() const;
+    double frameStartedMs() const { return _frameStartedMs; }
     bool quitRequested() const { return _quit; }
 
     // Draws the stage at its logical size and writes it as a PNG.
@@ -79,6 +95,7 @@ public:
     Point windowToStage(double x, double y) const;
 
 private:
+    void openWindow();
     void pollEvents();
     void handleEvent(const SDL_Event& event);
     void setActive(bool active);
@@ -98,9 +115,14 @@ private:
     PixelRect _viewPort;
     CrashReporter* _crashReporter = nullptr;
     std::function<bool()> _stopCondition;
+    std::function<void()> _frameObserver;
     std::vector<ScriptedTap> _pendingTaps;
     std::uint64_t _frame = 0;
+    std::uint64_t _drawnFrames = 0;
+    bool _redraw = true; // the window needs a frame whatever the tree did
     double _lastMs = 0;
+    double _frameStartedMs = 0;
+    std::chrono::steady_clock::time_point _made = std::chrono::steady_clock::now();
     bool _active = true;
     bool _quit = false;
     bool _sdlStarted = false;

@@ -6,11 +6,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <vector>
 
 namespace platform {
 
 namespace {
+
+SDL_Vertex toSdl(const Vertex& v) {
+    return SDL_Vertex{{v.x, v.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
+}
+
+Vertex fromSdl(const SDL_Vertex& v) {
+    return Vertex{v.position.x, v.position.y, v.color.r,     v.color.g,
+                  v.color.b,    v.color.a,    v.tex_coord.x, v.tex_coord.y};
+}
 
 // Geometry reaching this far past the drawn area is cut to it first: the software renderer
 // overflows on coordinates thousands of pixels out (a veil scaled up a thousand times).
@@ -18,6 +28,13 @@ constexpr float kGuardBand = 512.f;
 // The software renderer maps textures wrongly across very large triangles (a small region
 // magnified many times comes out blank); it gets pieces no longer than this instead.
 constexpr float kSoftwareMaxEdge = 96.f;
+
+// CPU time of the drawing thread, so that being descheduled on a busy machine does not count.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
 
 SDL_Vertex lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
     auto mix = [t](float x, float y) { return x + (y - x) * t; };
@@ -88,9 +105,9 @@ void GpuRenderer::emitTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const S
         }
     }
     const int first = static_cast<int>(_vertices.size());
-    _vertices.push_back(a);
-    _vertices.push_back(b);
-    _vertices.push_back(c);
+    _vertices.push_back(fromSdl(a));
+    _vertices.push_back(fromSdl(b));
+    _vertices.push_back(fromSdl(c));
     _indices.push_back(first);
     _indices.push_back(first + 1);
     _indices.push_back(first + 2);
@@ -142,12 +159,37 @@ SDL_Texture* GpuRenderer::textureFor(const TextureSource& source) {
     return it->second.texture;
 }
 
+void GpuRenderer::warmUp() {
+    _warmedUp = true;
+    // A GPU driver builds its program for blended, filtered pictures at the first such draw (tens
+    // of ms in a software GL). One transparent pixel on the first frame, which the boot state
+    // leaves black anyway, has that happen while the game waits, not on the first real picture.
+    if (_splitLarge) return;
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (!texture) return;
+    const Uint32 transparent = 0;
+    SDL_UpdateTexture(texture, nullptr, &transparent, 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    const float x = static_cast<float>(_area.x), y = static_cast<float>(_area.y);
+    const SDL_Color clear{255, 255, 255, 0};
+    const SDL_Vertex triangle[3] = {
+        {{x, y}, clear, {0, 0}}, {{x + 1, y}, clear, {1, 0}}, {{x, y + 1}, clear, {0, 1}}};
+    SDL_RenderGeometry(_renderer, texture, triangle, 3, nullptr, 0);
+    SDL_RenderFlush(_renderer);
+    SDL_DestroyTexture(texture);
+}
+
 void GpuRenderer::renderStage(Stage& stage, const PixelRect& area) {
     purgeFreedSources();
     _drawCalls = 0;
+    _sdlMs = 0;
+    const double cleared = threadCpuMs();
     _area = area;
-    _scaleX = stage.stageWidth() > 0 ? static_cast<float>(area.width) / stage.stageWidth() : 1.f;
-    _scaleY = stage.stageHeight() > 0 ? static_cast<float>(area.height) / stage.stageHeight() : 1.f;
+    const double scaleX = stage.stageWidth() > 0 ? static_cast<double>(area.width) / stage.stageWidth() : 1;
+    const double scaleY =
+        stage.stageHeight() > 0 ? static_cast<double>(area.height) / stage.stageHeight() : 1;
 
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
@@ -160,7 +202,12 @@ void GpuRenderer::renderStage(Stage& stage, const PixelRect& area) {
     SDL_RenderFillRect(_renderer, &clip);
     SDL_RenderSetClipRect(_renderer, &clip);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND); // untextured geometry blends by this
-    stage.render(*this, RenderState{});
+    _sdlMs += threadCpuMs() - cleared;
+    if (!_warmedUp) warmUp();
+    // The stage's units to the area's pixels, once for the whole tree.
+    RenderState root;
+    root.matrix = {scaleX, 0, 0, scaleY, static_cast<double>(area.x), static_cast<double>(area.y)};
+    stage.render(*this, root);
     flush();
     SDL_RenderSetClipRect(_renderer, nullptr);
 }
@@ -180,38 +227,33 @@ void GpuRenderer::drawTriangles(const TextureSource* source, const Vertex* verti
     const int base = static_cast<int>(_vertices.size());
     const float l = _area.x - kGuardBand, t = _area.y - kGuardBand;
     const float r = _area.x + _area.width + kGuardBand, b = _area.y + _area.height + kGuardBand;
-    bool needsClip = false;
-    float minX = 0, maxX = 0, minY = 0, maxY = 0;
-    for (int i = 0; i < vertexCount; ++i) {
+    float minX = vertices[0].x, maxX = vertices[0].x, minY = vertices[0].y, maxY = vertices[0].y;
+    for (int i = 1; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
-        const SDL_Vertex out{
-            {_area.x + v.x * _scaleX, _area.y + v.y * _scaleY}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
-        needsClip =
-            needsClip || out.position.x < l || out.position.x > r || out.position.y < t || out.position.y > b;
-        if (i == 0) {
-            minX = maxX = out.position.x;
-            minY = maxY = out.position.y;
-        } else {
-            minX = std::min(minX, out.position.x);
-            maxX = std::max(maxX, out.position.x);
-            minY = std::min(minY, out.position.y);
-            maxY = std::max(maxY, out.position.y);
-        }
-        _vertices.push_back(out);
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+        minY = std::min(minY, v.y);
+        maxY = std::max(maxY, v.y);
     }
+    const bool needsClip = minX < l || maxX > r || minY < t || maxY > b;
+    // The tree already drew in the target's pixels: the vertices go on as they are.
+    _vertices.insert(_vertices.end(), vertices, vertices + vertexCount);
     const bool tooLarge =
         _splitLarge && _batchTexture && (maxX - minX > kSoftwareMaxEdge || maxY - minY > kSoftwareMaxEdge);
     if (!needsClip && !tooLarge) {
+        const std::size_t first = _indices.size();
+        _indices.resize(first + static_cast<std::size_t>(indexCount));
         for (int i = 0; i < indexCount; ++i)
-            _indices.push_back(base + indices[i]);
+            _indices[first + i] = base + indices[i];
         return;
     }
     // Cut every triangle to the drawn area (and, for the software renderer, into small pieces).
     const float al = static_cast<float>(_area.x), at = static_cast<float>(_area.y);
     const float ar = al + _area.width, ab = at + _area.height;
     for (int i = 0; i + 2 < indexCount; i += 3) {
-        std::vector<SDL_Vertex> poly{_vertices[base + indices[i]], _vertices[base + indices[i + 1]],
-                                     _vertices[base + indices[i + 2]]};
+        std::vector<SDL_Vertex> poly{toSdl(_vertices[base + indices[i]]),
+                                     toSdl(_vertices[base + indices[i + 1]]),
+                                     toSdl(_vertices[base + indices[i + 2]])};
         if (needsClip) poly = clipToRect(std::move(poly), al, at, ar, ab);
         for (std::size_t k = 1; k + 1 < poly.size(); ++k)
             emitTriangle(poly[0], poly[k], poly[k + 1], 0);
@@ -220,9 +262,15 @@ void GpuRenderer::drawTriangles(const TextureSource* source, const Vertex* verti
 
 void GpuRenderer::flush() {
     if (!_vertices.empty()) {
-        SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(), static_cast<int>(_vertices.size()),
-                           _indices.data(), static_cast<int>(_indices.size()));
+        const double started = threadCpuMs();
+        const Vertex& v = _vertices.front();
+        constexpr int stride = sizeof(Vertex);
+        SDL_RenderGeometryRaw(_renderer, _batchTexture, &v.x, stride,
+                              reinterpret_cast<const SDL_Color*>(&v.r), stride, &v.u, stride,
+                              static_cast<int>(_vertices.size()), _indices.data(),
+                              static_cast<int>(_indices.size()), sizeof(int));
         ++_drawCalls;
+        _sdlMs += threadCpuMs() - started;
     }
     _vertices.clear();
     _indices.clear();

@@ -38,6 +38,9 @@ public:
     std::size_t cachedTextureCount() const { return _cache.size(); }
     // Geometry calls sent to SDL since the last renderStage.
     int drawCalls() const { return _drawCalls; }
+    // CPU time spent inside SDL's clearing and geometry calls since the last renderStage (with the
+    // software renderer, the rasterising), apart from the tree walk that built the vertices.
+    double sdlMs() const { return _sdlMs; }
 
 private:
     struct Cached {
@@ -48,17 +51,20 @@ private:
     };
     SDL_Texture* textureFor(const TextureSource& source);
     void purgeFreedSources();
+    void warmUp();
     void emitTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth);
 
     SDL_Renderer* _renderer;
     std::unordered_map<std::uint64_t, Cached> _cache; // by source serial
     const TextureSource* _batchSource = nullptr;
     SDL_Texture* _batchTexture = nullptr;
-    std::vector<SDL_Vertex> _vertices;
+    std::vector<Vertex> _vertices;
     std::vector<int> _indices;
     PixelRect _area;
-    float _scaleX = 1, _scaleY = 1;
     int _drawCalls = 0;
+    double _sdlMs = 0;
+    bool _warmed = false;
+    bool _warmedUp = false;
     bool _splitLarge = false; // software renderer: big textured triangles go out in pieces
 };
 

@@ -55,6 +55,10 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
             }
         } else if (a == "--until-state") {
             if (auto v = value()) o.untilState = *v;
+        } else if (a == "--until-shown") {
+            if (auto v = value()) o.untilShown = *v;
+        } else if (a == "--trace-states") {
+            o.traceStates = true;
         } else if (a == "--tap") {
             if (auto v = value()) {
                 ScriptedTap tap;
@@ -86,8 +90,9 @@ LaunchOptions LaunchOptions::parse(int argc, char** argv) {
 }
 
 const char* LaunchOptions::usage() {
-    return "usage: tarnovel [--headless] [--frames N] [--until-state NAME] [--tap FRAME:X,Y]...\n"
-           "                [--screenshot FILE.png] [--data-dir DIR] [--crash-endpoint URL]\n";
+    return "usage: tarnovel [--headless] [--frames N] [--until-state NAME] [--until-shown NAME]\n"
+           "                [--trace-states] [--tap FRAME:X,Y]... [--screenshot FILE.png]\n"
+           "                [--data-dir DIR] [--crash-endpoint URL]\n";
 }
 
 } // namespace platform

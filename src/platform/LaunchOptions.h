@@ -20,6 +20,8 @@ struct ScriptedTap {
 //                           stops after 3600 frames unless --frames says otherwise
 //   --frames N              stop after N frames
 //   --until-state NAME      stop once the state NAME is current (at most --frames, else 3600 frames)
+//   --until-shown NAME      stop once the state NAME is current and drawn fully faded in (same limit)
+//   --trace-states          trace each state that becomes current, with the frame and the time
 //   --tap FRAME:X,Y         tap the stage at (X, Y) on frame FRAME (the first frame is 1); repeatable
 //   --screenshot FILE.png   write the 800 x 480 stage as a PNG when the run stops
 //   --data-dir DIR          keep the player's files in DIR
@@ -28,6 +30,8 @@ struct LaunchOptions {
     bool headless = false;
     std::optional<int> frames;
     std::string untilState;
+    std::string untilShown;
+    bool traceStates = false;
     std::vector<ScriptedTap> taps;
     std::string screenshot;
     std::string dataDir;

@@ -13,9 +13,18 @@ TraceCapture*& activeCapture() {
     static TraceCapture* capture = nullptr;
     return capture;
 }
+
+TraceHold*& activeHold() {
+    thread_local TraceHold* hold = nullptr;
+    return hold;
+}
 } // namespace
 
 void trace(const std::string& message) {
+    if (auto* hold = activeHold()) {
+        hold->_lines.push_back(message);
+        return;
+    }
     std::lock_guard<std::mutex> lock(traceMutex);
     if (auto* capture = activeCapture()) {
         capture->_lines.push_back(message);
@@ -33,6 +42,14 @@ TraceCapture::TraceCapture() {
 TraceCapture::~TraceCapture() {
     std::lock_guard<std::mutex> lock(traceMutex);
     activeCapture() = _previous;
+}
+
+TraceHold::TraceHold() : _previous(activeHold()) {
+    activeHold() = this;
+}
+
+TraceHold::~TraceHold() {
+    activeHold() = _previous;
 }
 
 bool TraceCapture::contains(const std::string& fragment) const {

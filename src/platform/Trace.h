@@ -27,4 +27,20 @@ private:
     TraceCapture* _previous;
 };
 
+// Holds back what its own thread traces while it lives, for that thread to hand on later: work done
+// on a worker thread traces when the game takes its result, in the game's order.
+class TraceHold {
+public:
+    TraceHold();
+    TraceHold(const TraceHold&) = delete;
+    TraceHold& operator=(const TraceHold&) = delete;
+    ~TraceHold();
+    std::vector<std::string> take() { return std::move(_lines); }
+
+private:
+    friend void trace(const std::string& message);
+    std::vector<std::string> _lines;
+    TraceHold* _previous;
+};
+
 } // namespace platform

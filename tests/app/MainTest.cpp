@@ -3,6 +3,7 @@
 #include "app/GameRoot.h"
 #include "app/StateBoot.h"
 #include "currentGame/gamestate/GameState.h"
+#include "platform/Trace.h"
 #include "platform/UserDataDir.h"
 #include "platform/WindowEvents.h"
 #include "zentho/facades/AnalyticsFacade.h"
@@ -72,6 +73,37 @@ TEST(Main, HeadlessRunBootsTheGameAndWritesAScreenshot) {
         }
     EXPECT_EQ(nonBlack, 0);
     SDL_FreeSurface(image);
+    resetServices();
+    platform::UserDataDir::clearOverride();
+}
+
+// The start-up benchmark's run: it stops on the first frame with the dialog faded in, and each
+// state that became current is traced in the game's order, the first one before any frame.
+TEST(Main, StopsOnceTheDialogIsFadedInAndTracesEachState) {
+    testsupport::TempDir dir;
+    platform::UserDataDir::setOverride(dir.path());
+    resetServices();
+    auto options = platform::LaunchOptions::parse(
+        {"--headless", "--until-shown", "StateSelectDifficulty", "--trace-states", "--frames", "600"});
+    ASSERT_TRUE(options.error.empty());
+    platform::TraceCapture traces;
+    {
+        app::Main game(options);
+        EXPECT_EQ(game.run(), 0);
+        auto state = app::GameRoot::get_instance()->get_stateManager()->currentState();
+        EXPECT_EQ(state->get_name(), "StateSelectDifficulty");
+        EXPECT_TRUE(state->isFullyShown());
+    }
+    std::vector<std::string> stamps;
+    for (const auto& line : traces.lines())
+        if (line.rfind("State ", 0) == 0 || line.rfind("The run ended", 0) == 0)
+            stamps.push_back(line.substr(0, line.find(", begun")));
+    // 60 frames of the boot's second, one each for the loading states, 30 of the fade.
+    EXPECT_EQ(stamps, (std::vector<std::string>{"State StateBoot is current after frame 0",
+                                                "State StateInitAssets is current after frame 61",
+                                                "State StateInitScenario is current after frame 62",
+                                                "State StateSelectDifficulty is current after frame 63",
+                                                "The run ended after frame 94"}));
     resetServices();
     platform::UserDataDir::clearOverride();
 }

@@ -329,3 +329,34 @@ TEST(CrashReporterDeathTest, AFatalSignalWritesAReportBeforeTheProcessEnds) {
     EXPECT_NE(text.str().find("\"runId\": \"Tarnovel-"), std::string::npos);
     unsetenv(kFolderVariable);
 }
+
+// An unchanged screen is drawn once; a change, a new view port or an expose draws the next frame.
+TEST(HeadlessRun, DrawsOnlyFramesInWhichSomethingChanged) {
+    Tweener::reset();
+    Application app(headless());
+    ASSERT_TRUE(app.ok()) << app.error();
+    auto root = std::make_shared<Sprite>();
+    auto quad = std::make_shared<Quad>(10, 10, 0xff0000);
+    root->addChild(quad);
+    app.setRoot(root);
+    for (int i = 0; i < 5; ++i)
+        app.runFrame();
+    EXPECT_EQ(app.drawnFrames(), 1u);
+    quad->setColor(0x00ff00);
+    app.runFrame();
+    app.runFrame();
+    EXPECT_EQ(app.drawnFrames(), 2u);
+    app.setViewPort({0, 0, 400, 240});
+    app.runFrame();
+    EXPECT_EQ(app.drawnFrames(), 3u);
+    SDL_Event expose{};
+    expose.type = SDL_WINDOWEVENT;
+    expose.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&expose);
+    app.runFrame();
+    EXPECT_EQ(app.drawnFrames(), 4u);
+    Tweener::instance().to(quad, 0.04, {{"x", 100}});
+    for (int i = 0; i < 6; ++i)
+        app.runFrame();
+    EXPECT_EQ(app.drawnFrames(), 7u); // three frames of the tween, then still
+}

@@ -6,14 +6,16 @@ using platform::LaunchOptions;
 using platform::ScriptedTap;
 
 TEST(LaunchOptions, ReadsAScriptedHeadlessRun) {
-    const auto o =
-        LaunchOptions::parse({"--headless", "--frames", "90", "--until-state", "StateBoot", "--tap",
-                              "5:400,240", "--tap", "7:10.5,20", "--screenshot", "out.png", "--data-dir",
-                              "/tmp/x", "--crash-endpoint", "http://localhost/r"});
+    const auto o = LaunchOptions::parse({"--headless", "--frames", "90", "--until-state", "StateBoot",
+                                         "--until-shown", "StateSelectDifficulty", "--trace-states", "--tap",
+                                         "5:400,240", "--tap", "7:10.5,20", "--screenshot", "out.png",
+                                         "--data-dir", "/tmp/x", "--crash-endpoint", "http://localhost/r"});
     EXPECT_TRUE(o.error.empty()) << o.error;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 90);
     EXPECT_EQ(o.untilState, "StateBoot");
+    EXPECT_EQ(o.untilShown, "StateSelectDifficulty");
+    EXPECT_TRUE(o.traceStates);
     EXPECT_EQ(o.taps, (std::vector<ScriptedTap>{{5, {400, 240}}, {7, {10.5, 20}}}));
     EXPECT_EQ(o.screenshot, "out.png");
     EXPECT_EQ(o.dataDir, "/tmp/x");
@@ -24,6 +26,7 @@ TEST(LaunchOptions, BadInputIsReportedNotGuessed) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"},
         {"--frames", "0"},
+        {"--until-shown"},
         {"--frames", "ten"},
         {"--tap", "5:400"},
         {"--tap", "0:1,1"},

@@ -68,6 +68,10 @@ void MediaPlayer::stop(const std::string& id) {
     if (auto* e = element(id)) e->stop();
 }
 
+void MediaPlayer::prepare(const std::string& id) {
+    if (auto* e = element(id)) e->prepare();
+}
+
 void MediaPlayer::fadeOutAndStop(const std::string& id, double duration) {
     if (auto* e = element(id)) e->fadeOutAndStop(duration);
 }

@@ -36,6 +36,9 @@ public:
     // Plays the element of `id` and returns it; an id without an entry plays nothing and gives null.
     zentho::media::MediaElement* play(const std::string& id, bool loop = false, double startAt = 0);
     void stop(const std::string& id);
+    // Decodes the sound of `id` ahead of its first play, off the game's thread (music, while the
+    // screen that plays it builds).
+    void prepare(const std::string& id);
     void fadeOutAndStop(const std::string& id, double duration);
     // The element of `id`, or null.
     zentho::media::MediaElement* element(const std::string& id) const;

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioSystem.h"
 
 #include "platform/AssetFiles.h"
+#include "platform/BackgroundJob.h"
 #include "platform/Trace.h"
 #include "platform/audio/SdlMixer.h"
 
@@ -15,6 +16,7 @@ struct Registry {
     std::unordered_map<Mixer::Handle, std::shared_ptr<SoundChannel>> live;
     // Elements over the same file share its decoded sound while any of them holds it.
     std::unordered_map<std::string, std::weak_ptr<const SoundData>> decoded;
+    PrefetchTable<std::shared_ptr<const SoundData>> prefetched; // by file, for the installed mixer
 };
 Registry& registry() {
     static Registry r;
@@ -45,6 +47,7 @@ void AudioSystem::reset() {
         channel->finished();
     }
     r.decoded.clear();
+    r.prefetched.clear(); // decodes under way finish into nothing
     r.mixer.reset();
 }
 
@@ -52,10 +55,19 @@ std::shared_ptr<const SoundData> AudioSystem::load(const std::string& assetPath)
     const auto file = AssetFiles::resolve(assetPath).string();
     auto& cached = registry().decoded[file];
     if (auto sound = cached.lock()) return sound;
-    auto sound = mixer().load(file);
+    auto job = registry().prefetched.take(file);
+    auto sound = job ? job->take() : mixer().load(file);
     if (!sound) trace("Cannot load sound " + file + ": it stays silent");
     cached = sound;
     return sound;
+}
+
+void AudioSystem::prefetch(const std::string& assetPath) {
+    const auto file = AssetFiles::resolve(assetPath).string();
+    auto& r = registry();
+    if (r.decoded[file].lock()) return;
+    mixer(); // opened here, on the game's thread
+    r.prefetched.start(file, [mixer = r.mixer, file] { return mixer->load(file); });
 }
 
 std::shared_ptr<SoundChannel> AudioSystem::play(const std::shared_ptr<const SoundData>& sound, bool music,

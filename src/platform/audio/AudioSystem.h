@@ -22,6 +22,11 @@ public:
     // Decodes the asset at `assetPath` (under the assets folder, platform::AssetFiles); null with a trace
     // naming the file when it is missing or unreadable. A file decoded before and still held is shared.
     static std::shared_ptr<const SoundData> load(const std::string& assetPath);
+    // Starts decoding the asset on a worker thread, so that the next `load` of it takes the sound
+    // (waiting only for what is left) instead of decoding on the game's thread: a music track takes
+    // tens of ms. Nothing is traced until that `load`. The mixer's `load` must then be safe on any
+    // thread, as SdlMixer's is.
+    static void prefetch(const std::string& assetPath);
     // Starts a playback; null when the mixer had no free channel.
     static std::shared_ptr<SoundChannel> play(const std::shared_ptr<const SoundData>& sound, bool music,
                                               double startMs, SoundTransform transform);

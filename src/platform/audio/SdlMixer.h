@@ -25,6 +25,7 @@ public:
     SdlMixer(const SdlMixer&) = delete;
     SdlMixer& operator=(const SdlMixer&) = delete;
 
+    // Safe on any thread: it only decodes.
     std::shared_ptr<const SoundData> load(const std::string& path) override;
     Handle play(const std::shared_ptr<const SoundData>& sound, bool music, double startMs,
                 double volume) override;

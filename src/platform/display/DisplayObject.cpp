@@ -35,8 +35,15 @@ const Matrix& DisplayObject::transformationMatrix() const {
 }
 
 void DisplayObject::setTransformationMatrix(const Matrix& m) {
+    if (_matrixDirty || !(m == _matrix)) DisplayChanges::raise();
     _matrix = m;
     _matrixDirty = false;
+    _propertiesStale = true;
+}
+
+void DisplayObject::deriveProperties() const {
+    _propertiesStale = false;
+    const Matrix& m = _matrix;
     _pivotX = _pivotY = 0;
     _x = m.tx;
     _y = m.ty;
@@ -50,6 +57,13 @@ void DisplayObject::setTransformationMatrix(const Matrix& m) {
     } else {
         _rotation = 0;
     }
+}
+
+bool DisplayObject::isRenderable() const {
+    if (!_visible || !(_alpha > 0)) return false;
+    // A scale is 0 exactly when its column of the matrix is (0, 0).
+    if (_propertiesStale) return (_matrix.a != 0 || _matrix.b != 0) && (_matrix.c != 0 || _matrix.d != 0);
+    return _scaleX != 0 && _scaleY != 0;
 }
 
 const DisplayObject* DisplayObject::parentObject() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/EventDispatcher.h"
+#include "platform/display/DisplayChanges.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/RenderTarget.h"
@@ -19,15 +20,15 @@ public:
     DisplayObject() = default;
     ~DisplayObject() override;
 
-    double x() const { return _x; }
-    double y() const { return _y; }
-    double pivotX() const { return _pivotX; }
-    double pivotY() const { return _pivotY; }
-    double scaleX() const { return _scaleX; }
-    double scaleY() const { return _scaleY; }
-    double skewX() const { return _skewX; }
-    double skewY() const { return _skewY; }
-    double rotation() const { return _rotation; }
+    double x() const { return derived()._x; }
+    double y() const { return derived()._y; }
+    double pivotX() const { return derived()._pivotX; }
+    double pivotY() const { return derived()._pivotY; }
+    double scaleX() const { return derived()._scaleX; }
+    double scaleY() const { return derived()._scaleY; }
+    double skewX() const { return derived()._skewX; }
+    double skewY() const { return derived()._skewY; }
+    double rotation() const { return derived()._rotation; }
     double alpha() const { return _alpha; }
     bool visible() const { return _visible; }
     bool touchable() const { return _touchable; }
@@ -50,13 +51,13 @@ public:
     void setSkewX(double v) { setProp(_skewX, v); }
     void setSkewY(double v) { setProp(_skewY, v); }
     void setRotation(double radians);
-    void setAlpha(double v) { _alpha = v < 0 ? 0 : (v > 1 ? 1 : v); }
-    void setVisible(bool v) { _visible = v; }
+    void setAlpha(double v) { setDrawn(_alpha, v < 0 ? 0 : (v > 1 ? 1 : v)); }
+    void setVisible(bool v) { setDrawn(_visible, v); }
     void setTouchable(bool v) { _touchable = v; }
     void setName(std::string n) { _name = std::move(n); }
 
     const ColorTransform& colorTransform() const { return _color; }
-    void setColorTransform(const ColorTransform& ct) { _color = ct; }
+    void setColorTransform(const ColorTransform& ct) { setDrawn(_color, ct); }
 
     // The matrix from local to parent space. Setting it keeps it exactly and derives the properties.
     const Matrix& transformationMatrix() const;
@@ -93,20 +94,36 @@ public:
 protected:
     // Size of the object's own content in local space (empty for containers).
     virtual Rectangle localContentBounds() const { return {}; }
-    bool isRenderable() const { return _visible && _alpha > 0 && _scaleX != 0 && _scaleY != 0; }
+    bool isRenderable() const;
     RenderState childState(const RenderState& parentState) const;
+    // Sets a field that changes what is drawn, raising DisplayChanges when it does.
+    template <class T> static void setDrawn(T& field, const T& value) {
+        if (field != value) {
+            field = value;
+            DisplayChanges::raise();
+        }
+    }
 
 private:
     friend class DisplayObjectContainer;
     void setProp(double& field, double v) {
+        derived();
         if (field != v) {
             field = v;
             _matrixDirty = true;
+            DisplayChanges::raise();
         }
     }
+    // The properties, derived from a matrix that was set whole, once something asks for them:
+    // armatures set every bone's matrix every frame and seldom read the properties back.
+    const DisplayObject& derived() const {
+        if (_propertiesStale) deriveProperties();
+        return *this;
+    }
+    void deriveProperties() const;
 
-    double _x = 0, _y = 0, _pivotX = 0, _pivotY = 0;
-    double _scaleX = 1, _scaleY = 1, _skewX = 0, _skewY = 0, _rotation = 0;
+    mutable double _x = 0, _y = 0, _pivotX = 0, _pivotY = 0;
+    mutable double _scaleX = 1, _scaleY = 1, _skewX = 0, _skewY = 0, _rotation = 0;
     double _alpha = 1;
     bool _visible = true;
     bool _touchable = true;
@@ -114,6 +131,7 @@ private:
     ColorTransform _color;
     mutable Matrix _matrix;
     mutable bool _matrixDirty = false;
+    mutable bool _propertiesStale = false;
     DisplayObjectContainer* _parent = nullptr;
 };
 

@@ -30,6 +30,7 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
     }
     if (child->_parent) child->_parent->removeChild(child.get());
     index = std::clamp(index, 0, numChildren());
+    changingChildren();
     _children.insert(_children.begin() + index, child);
     child->_parent = this;
     return child;
@@ -43,12 +44,15 @@ DisplayObjectPtr DisplayObjectContainer::removeChild(const DisplayObject* child)
 DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
     if (index < 0 || index >= numChildren()) return nullptr;
     DisplayObjectPtr child = _children[index];
+    changingChildren();
     _children.erase(_children.begin() + index);
     child->_parent = nullptr;
     return child;
 }
 
 void DisplayObjectContainer::removeChildren() {
+    if (_children.empty()) return;
+    changingChildren();
     auto children = std::move(_children);
     _children.clear();
     for (auto& child : children)
@@ -75,6 +79,9 @@ int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
 void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index) {
     const int old = getChildIndex(child);
     if (old < 0) return;
+    index = std::clamp(index, 0, numChildren() - 1);
+    if (index == old) return;
+    changingChildren();
     DisplayObjectPtr held = _children[old];
     _children.erase(_children.begin() + old);
     index = std::clamp(index, 0, numChildren());
@@ -86,7 +93,8 @@ void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayO
 }
 
 void DisplayObjectContainer::swapChildrenAt(int a, int b) {
-    if (a < 0 || b < 0 || a >= numChildren() || b >= numChildren()) return;
+    if (a < 0 || b < 0 || a >= numChildren() || b >= numChildren() || a == b) return;
+    changingChildren();
     std::swap(_children[a], _children[b]);
 }
 
@@ -126,12 +134,37 @@ DisplayObjectPtr DisplayObjectContainer::hitTest(const Point& local) {
     return nullptr;
 }
 
+void DisplayObjectContainer::changingChildren() {
+    DisplayChanges::raise();
+    // A change while this container draws: the drawing goes on over the list as it was, which
+    // also keeps every child it held alive until the drawing is over.
+    if (_rendering > 0 && !_renderedList)
+        _renderedList = std::make_shared<const std::vector<DisplayObjectPtr>>(_children);
+}
+
 void DisplayObjectContainer::render(RenderTarget& target, const RenderState& parentState) {
     if (!isRenderable()) return;
     const RenderState state = childState(parentState);
-    const auto children = _children; // a child may leave the tree while it draws
-    for (const auto& child : children)
-        if (child->isRenderable()) child->render(target, state);
+    // No copy of the children: a change during the drawing (a child leaving the tree as it
+    // draws) is caught by changingChildren, which keeps the list as it was.
+    struct Drawing {
+        DisplayObjectContainer& self;
+        explicit Drawing(DisplayObjectContainer& c) : self(c) { ++self._rendering; }
+        ~Drawing() {
+            if (--self._rendering == 0) self._renderedList.reset();
+        }
+    } drawing(*this);
+    for (std::size_t i = 0;; ++i) {
+        if (_renderedList) {
+            const auto list = _renderedList;
+            for (std::size_t k = i; k < list->size(); ++k)
+                (*list)[k]->render(target, state);
+            return;
+        }
+        if (i >= _children.size()) return;
+        // Each object's render leaves at once when it is not drawn.
+        _children[i]->render(target, state);
+    }
 }
 
 void DisplayObjectContainer::dispose() {

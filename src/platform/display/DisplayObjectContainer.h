@@ -2,6 +2,7 @@
 
 #include "platform/display/DisplayObject.h"
 
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -34,7 +35,13 @@ public:
     void dispose() override;
 
 private:
+    // Every change of the children goes through here first.
+    void changingChildren();
+
     std::vector<DisplayObjectPtr> _children;
+    int _rendering = 0; // drawings of this container under way
+    // The children as they were when they changed during a drawing, until it ends.
+    std::shared_ptr<const std::vector<DisplayObjectPtr>> _renderedList;
 };
 
 using DisplayObjectContainerPtr = std::shared_ptr<DisplayObjectContainer>;

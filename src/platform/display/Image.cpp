@@ -7,13 +7,13 @@ Image::Image(std::shared_ptr<Texture> texture)
       _texture(std::move(texture)) {}
 
 void Image::setTexture(std::shared_ptr<Texture> texture) {
-    _texture = std::move(texture);
+    setDrawn(_texture, texture);
     readjustSize();
 }
 
 void Image::readjustSize() {
-    _width = _texture ? _texture->width() : 0;
-    _height = _texture ? _texture->height() : 0;
+    setDrawn(_width, _texture ? _texture->width() : 0.0);
+    setDrawn(_height, _texture ? _texture->height() : 0.0);
 }
 
 void Image::render(RenderTarget& target, const RenderState& parentState) {

@@ -9,6 +9,9 @@ const int kQuadIndices[6] = {0, 1, 2, 1, 3, 2};
 
 namespace {
 std::uint8_t channel(double value, double multiplier, double offset) {
+    // A whole value left as it is needs no rounding (most of what is drawn).
+    if (multiplier == 1 && offset == 0 && value >= 0 && value <= 255 && value == static_cast<int>(value))
+        return static_cast<std::uint8_t>(value);
     const double v = value * multiplier + offset;
     return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
 }
@@ -28,7 +31,7 @@ void makeQuadVertices(Vertex out[4], const Rectangle& local, const RenderState& 
     const float us[4] = {u0, u1, u0, u1};
     const float vs[4] = {v0, v0, v1, v1};
     for (int i = 0; i < 4; ++i)
-        out[i] = Vertex{static_cast<float>(p[i].x), static_cast<float>(p[i].y), us[i], vs[i], r, g, b, a};
+        out[i] = Vertex{static_cast<float>(p[i].x), static_cast<float>(p[i].y), r, g, b, a, us[i], vs[i]};
 }
 
 Quad::Quad(double width, double height, std::uint32_t color)

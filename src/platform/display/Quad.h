@@ -11,11 +11,11 @@ class Quad : public DisplayObject {
 public:
     Quad(double width, double height, std::uint32_t color = 0xffffff);
     void setSize(double width, double height) {
-        _width = width;
-        _height = height;
+        setDrawn(_width, width);
+        setDrawn(_height, height);
     }
     std::uint32_t color() const { return _color; }
-    void setColor(std::uint32_t color) { _color = color; }
+    void setColor(std::uint32_t color) { setDrawn(_color, color); }
     void render(RenderTarget& target, const RenderState& parentState) override;
 
 protected:

@@ -9,10 +9,12 @@ namespace platform {
 
 class TextureSource;
 
+// Position in the target's pixels, colour, texture coordinates: the renderer hands them on as they
+// are, without converting them.
 struct Vertex {
     float x, y;
-    float u, v;
     std::uint8_t r, g, b, a;
+    float u, v;
 };
 
 // Where the display tree draws. The SDL renderer batches consecutive calls with the same source.

@@ -15,7 +15,7 @@ public:
     int stageHeight() const { return _height; }
     // 0xRRGGBB
     std::uint32_t color() const { return _color; }
-    void setColor(std::uint32_t color) { _color = color; }
+    void setColor(std::uint32_t color) { setDrawn(_color, color); }
 
     // The hit object under a stage point, or the stage itself when nothing touchable is there.
     DisplayObjectPtr hitTestStage(const Point& point);

@@ -1,5 +1,7 @@
 #include "platform/display/Texture.h"
 
+#include "platform/display/DisplayChanges.h"
+
 #include <atomic>
 #include <utility>
 
@@ -13,18 +15,71 @@ std::uint64_t nextSerial() {
 } // namespace
 
 TextureSource::TextureSource(int width, int height, std::vector<std::uint8_t> rgba, std::string name)
-    : _width(width), _height(height), _rgba(std::move(rgba)), _name(std::move(name)), _serial(nextSerial()) {
-    _rgba.resize(static_cast<std::size_t>(width) * height * 4, 0);
+    : _width(width), _height(height), _name(std::move(name)), _serial(nextSerial()) {
+    keepVector(std::move(rgba));
+}
+
+TextureSource::TextureSource(int width, int height, PixelBlock pixels, std::string name)
+    : _width(width), _height(height), _name(std::move(name)), _serial(nextSerial()) {
+    adopt(std::move(pixels));
+}
+
+TextureSource::TextureSource(int width, int height, std::unique_ptr<PixelSupply> supply, std::string name)
+    : _width(width), _height(height), _supply(std::move(supply)), _name(std::move(name)),
+      _serial(nextSerial()) {
+    if (!_supply) keepVector({});
 }
 
 TextureSource::TextureSource(const TextureSource& other)
-    : _width(other._width), _height(other._height), _rgba(other._rgba), _name(other._name),
-      _serial(nextSerial()) {}
+    : _width(other._width), _height(other._height), _name(other._name), _serial(nextSerial()) {
+    const auto px = other.pixels();
+    keepVector(std::vector<std::uint8_t>(px.begin(), px.end()));
+}
+
+TextureSource::~TextureSource() = default;
+
+void TextureSource::keepVector(std::vector<std::uint8_t> rgba) const {
+    rgba.resize(byteCount(), 0);
+    _owned = std::make_shared<std::vector<std::uint8_t>>(std::move(rgba));
+    _pixels = {_owned, _owned->data()};
+}
+
+void TextureSource::adopt(PixelBlock block) const {
+    if (block.data && block.owner) {
+        _pixels = std::move(block);
+        _owned.reset();
+    } else {
+        keepVector({});
+    }
+}
+
+std::vector<std::uint8_t>& TextureSource::editPixels() {
+    if (!_owned) {
+        const auto px = pixels();
+        keepVector(std::vector<std::uint8_t>(px.begin(), px.end()));
+    }
+    ++_version;
+    DisplayChanges::raise();
+    return *_owned;
+}
+
+std::span<const std::uint8_t> TextureSource::pixels() const {
+    if (_supply) {
+        auto supply = std::move(_supply);
+        adopt(supply->take());
+    }
+    return {_pixels.data, byteCount()};
+}
+
+void TextureSource::prepare() const {
+    if (_supply) _supply->start();
+}
 
 void TextureSource::replacePixels(std::vector<std::uint8_t> rgba) {
-    _rgba = std::move(rgba);
-    _rgba.resize(static_cast<std::size_t>(_width) * _height * 4, 0);
+    _supply.reset();
+    keepVector(std::move(rgba));
     ++_version;
+    DisplayChanges::raise();
 }
 
 Texture::Texture(std::shared_ptr<TextureSource> source, Rectangle region, std::string name)

@@ -4,40 +4,71 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace platform {
 
+// Pixels kept by whatever decoded them (a decoder's own buffer), so that nothing copies them.
+struct PixelBlock {
+    std::shared_ptr<const void> owner;  // keeps `data` alive
+    const std::uint8_t* data = nullptr; // width * height * 4 bytes, RGBA
+};
+
+// Pixels that arrive later, from a decode on a worker thread.
+class PixelSupply {
+public:
+    virtual ~PixelSupply() = default;
+    // Begins producing the pixels without waiting; calling it again does nothing.
+    virtual void start() = 0;
+    // Waits for the pixels; an empty block when they could not be made (the supply traces why).
+    virtual PixelBlock take() = 0;
+};
+
 // Decoded picture in memory (RGBA, 8 bits a channel, not premultiplied). The renderer uploads it
 // once when it is first drawn; without a renderer it is only data, so logic tests need no GPU.
+// Its size is known from the start; its pixels may come later (a supply), and the first look at
+// them waits for them. Sources are used on the game's thread only.
 class TextureSource {
 public:
     TextureSource(int width, int height, std::vector<std::uint8_t> rgba, std::string name = {});
+    TextureSource(int width, int height, PixelBlock pixels, std::string name = {});
+    TextureSource(int width, int height, std::unique_ptr<PixelSupply> supply, std::string name = {});
     // A copy is another picture with its own identity, uploaded on its own.
     TextureSource(const TextureSource& other);
     TextureSource& operator=(const TextureSource&) = delete;
+    ~TextureSource();
     int width() const { return _width; }
     int height() const { return _height; }
-    const std::vector<std::uint8_t>& pixels() const { return _rgba; }
+    // width * height * 4 bytes; waits for pixels still on their way. Pixels that could not be
+    // made are transparent.
+    std::span<const std::uint8_t> pixels() const;
+    // Lets pixels still on their way start coming, so that the first look waits less.
+    void prepare() const;
+    // Whether the pixels are here, so that looking at them does not wait.
+    bool hasPixels() const { return !_supply; }
     const std::string& name() const { return _name; }
     // Grows every time the pixels change, so an uploaded copy knows it is stale.
     std::uint64_t version() const { return _version; }
     void replacePixels(std::vector<std::uint8_t> rgba);
     // The pixels to change in place, keeping their size; counts as a change of the picture.
-    std::vector<std::uint8_t>& editPixels() {
-        ++_version;
-        return _rgba;
-    }
+    std::vector<std::uint8_t>& editPixels();
     // Never reused by another source in this run, so an uploaded copy can be matched to its source.
     std::uint64_t serial() const { return _serial; }
     // Expires when the source is freed; the renderer drops its uploaded copy then.
     std::weak_ptr<const void> lifetime() const { return _life; }
 
 private:
+    std::size_t byteCount() const { return static_cast<std::size_t>(_width) * _height * 4; }
+    void adopt(PixelBlock block) const;
+    void keepVector(std::vector<std::uint8_t> rgba) const;
+
     int _width;
     int _height;
-    std::vector<std::uint8_t> _rgba;
+    mutable PixelBlock _pixels;
+    mutable std::shared_ptr<std::vector<std::uint8_t>> _owned; // behind `_pixels` when kept here
+    mutable std::unique_ptr<PixelSupply> _supply;
     std::string _name;
     std::uint64_t _version = 1;
     std::uint64_t _serial;

@@ -50,7 +50,8 @@ std::shared_ptr<TextureAtlas> TextureAtlas::fromXml(std::shared_ptr<Texture> tex
 
 std::shared_ptr<TextureAtlas> TextureAtlas::load(const std::string& picturePath, const std::string& xmlPath) {
     std::shared_ptr<Texture> texture;
-    if (auto source = TextureLoader::load(picturePath)) texture = Texture::fromSource(std::move(source));
+    if (auto source = TextureLoader::loadDeferred(picturePath))
+        texture = Texture::fromSource(std::move(source));
     auto xml = AssetFiles::readText(xmlPath);
     if (!xml) {
         trace("TextureAtlas: cannot read " + AssetFiles::resolve(xmlPath).string() +

@@ -35,7 +35,8 @@ public:
     static std::shared_ptr<TextureAtlas> fromXml(std::shared_ptr<Texture> texture, const std::string& xml,
                                                  const std::string& path);
     // Picture and description from files (through AssetFiles); a missing file is traced and gives an
-    // atlas without regions (and without a texture when the picture is missing).
+    // atlas without regions (and without a texture when the picture is missing). The picture is
+    // decoded on a worker thread; the first draw waits for it.
     static std::shared_ptr<TextureAtlas> load(const std::string& picturePath, const std::string& xmlPath);
 
     // A later region of the same name replaces the earlier one.

@@ -3,6 +3,7 @@
 #include "platform/AssetFiles.h"
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
+#include "platform/display/DisplayChanges.h"
 #include "platform/display/TextureLoader.h"
 
 #include <pugixml.hpp>
@@ -189,7 +190,7 @@ std::shared_ptr<BitmapFont> BitmapFont::load(const std::string& descriptionPath)
     }
     const auto folder = std::filesystem::path(descriptionPath).parent_path();
     return parse(*text, descriptionPath, [&](const std::string& file) -> std::shared_ptr<Texture> {
-        auto source = TextureLoader::load((folder / file).string());
+        auto source = TextureLoader::loadDeferred((folder / file).string());
         return source ? Texture::fromSource(std::move(source)) : nullptr;
     });
 }
@@ -231,7 +232,9 @@ std::unordered_map<std::string, BitmapFontPtr>& fonts() {
 } // namespace
 
 void FontRegistry::registerFont(const std::string& name, BitmapFontPtr font) {
-    if (font) fonts()[name] = std::move(font);
+    if (!font) return;
+    fonts()[name] = std::move(font);
+    DisplayChanges::raise(); // texts in that font lay out anew
 }
 
 BitmapFontPtr FontRegistry::get(const std::string& name) {

@@ -22,7 +22,7 @@ public:
     double fontSize() const { return _format.size; }
     void setFontSize(double size) { change(_format.size, size); }
     std::uint32_t color() const { return _color; }
-    void setColor(std::uint32_t color) { _color = color; }
+    void setColor(std::uint32_t color) { setDrawn(_color, color); }
     HAlign hAlign() const { return _format.hAlign; }
     void setHAlign(HAlign a) { change(_format.hAlign, a); }
     VAlign vAlign() const { return _format.vAlign; }
@@ -47,6 +47,7 @@ private:
         if (field != value) {
             field = std::move(value);
             _dirty = true;
+            DisplayChanges::raise();
         }
     }
 

@@ -1,6 +1,7 @@
 #include "platform/tween/Tweener.h"
 
 #include "platform/Trace.h"
+#include "platform/display/DisplayChanges.h"
 #include "platform/display/DisplayObject.h"
 
 #include <algorithm>
@@ -216,6 +217,8 @@ void Tweener::advanceTime(double seconds) {
             item->call();
             continue;
         }
+        // A running tween may change what is drawn through any setter, a node's or not.
+        DisplayChanges::raise();
         // A tween whose callback or setter throws is dropped, so it cannot fail again every frame
         // and hold up the tweens after it.
         try {

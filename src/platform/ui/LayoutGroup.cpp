@@ -91,6 +91,7 @@ Rectangle LayoutGroup::getBounds(const DisplayObject* targetSpace) const {
 }
 
 void LayoutGroup::render(RenderTarget& target, const RenderState& parentState) {
+    if (!isRenderable()) return;
     validate();
     DisplayObjectContainer::render(target, parentState);
 }

@@ -28,7 +28,10 @@ public:
 
     // Runs the layout now when anything changed (nested groups first).
     void validate();
-    void invalidate() { _signature.clear(); }
+    void invalidate() {
+        _signature.clear();
+        DisplayChanges::raise();
+    }
 
     Rectangle getBounds(const DisplayObject* targetSpace) const override;
     void render(RenderTarget& target, const RenderState& parentState) override;

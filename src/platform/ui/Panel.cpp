@@ -33,8 +33,8 @@ Rectangle Panel::box() const {
 }
 
 void Panel::render(RenderTarget& target, const RenderState& parentState) {
-    validate();
     if (!isRenderable()) return;
+    validate();
     if (_background) {
         const Rectangle b = box();
         setDisplaySize(*_background, b.width, b.height);

@@ -26,8 +26,8 @@ Scale9Image::Scale9Image(std::shared_ptr<Texture> texture, Rectangle grid)
       _width(_texture ? _texture->width() : 0), _height(_texture ? _texture->height() : 0) {}
 
 void Scale9Image::setSize(double width, double height) {
-    _width = width;
-    _height = height;
+    setDrawn(_width, width);
+    setDrawn(_height, height);
 }
 
 void Scale9Image::render(RenderTarget& target, const RenderState& parentState) {
@@ -63,8 +63,8 @@ Scale3Image::Scale3Image(std::shared_ptr<Texture> texture, double firstRegionSiz
 }
 
 void Scale3Image::setSize(double width, double height) {
-    _width = width;
-    _height = height;
+    setDrawn(_width, width);
+    setDrawn(_height, height);
 }
 
 void Scale3Image::render(RenderTarget& target, const RenderState& parentState) {

@@ -19,7 +19,7 @@ public:
     double drawnWidth() const { return _width; }
     double drawnHeight() const { return _height; }
     const Rectangle& grid() const { return _grid; }
-    void setColor(std::uint32_t color) { _color = color; }
+    void setColor(std::uint32_t color) { setDrawn(_color, color); }
     void render(RenderTarget& target, const RenderState& parentState) override;
 
 protected:
@@ -42,7 +42,7 @@ public:
     void setSize(double width, double height) override;
     double drawnWidth() const { return _width; }
     double drawnHeight() const { return _height; }
-    void setColor(std::uint32_t color) { _color = color; }
+    void setColor(std::uint32_t color) { setDrawn(_color, color); }
     void render(RenderTarget& target, const RenderState& parentState) override;
 
 protected:

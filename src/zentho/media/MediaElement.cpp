@@ -23,6 +23,10 @@ void MediaElement::play(bool loop, double startAt) {
     start(loop, startAt);
 }
 
+void MediaElement::prepare() {
+    if (!_loadTried) AudioSystem::prefetch(_path);
+}
+
 void MediaElement::start(bool loop, double startAt) {
     if (!_loadTried) {
         _loadTried = true;

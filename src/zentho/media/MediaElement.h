@@ -22,6 +22,9 @@ public:
     // Plays once from `startAt` milliseconds; with `loop` it starts again from there after every end.
     // A play while playing starts a second playback over the first; only the newest is tracked.
     void play(bool loop = false, double startAt = 0);
+    // Decodes the sound on a worker thread ahead of its first play, so that the play does not
+    // decode it on the game's thread; a screen calls it for its music while it builds.
+    void prepare();
     void stop();
     // Tweens the live playback's volume to 0 over `duration` seconds, then stops.
     void fadeOutAndStop(double duration);

@@ -29,6 +29,7 @@ void Armature::addBone(const BonePtr& bone, const std::string& parentName) {
 }
 
 void Armature::addToBones(const BonePtr& bone, bool asRoot) {
+    Bone::structureChanged();
     if (std::find(_boneDepthList.begin(), _boneDepthList.end(), bone) == _boneDepthList.end())
         _boneDepthList.push_back(bone);
     auto root = std::find(_rootBoneList.begin(), _rootBoneList.end(), bone);
@@ -49,6 +50,7 @@ void Armature::addToBones(const BonePtr& bone, bool asRoot) {
 void Armature::removeFromBones(Bone* bone) {
     const BonePtr keep = bone ? bone->shared_from_this() : nullptr;
     if (!keep) return;
+    Bone::structureChanged();
     std::erase(_boneDepthList, keep);
     std::erase(_rootBoneList, keep);
     bone->_armature = nullptr;
@@ -62,10 +64,9 @@ void Armature::removeFromBones(Bone* bone) {
 
 void Armature::update(bool forceZOrder) {
     if (_disposed) return;
-    const auto keep = weak_from_this().lock();
+    const auto keep = weak_from_this().lock(); // its bones live while it does
     for (std::size_t i = 0; i < _rootBoneList.size(); ++i) {
-        const BonePtr bone = _rootBoneList[i];
-        bone->update();
+        _rootBoneList[i]->update();
         if (_disposed) return;
     }
     if (_bonesIndexChanged || forceZOrder) updateBonesZ();
@@ -90,9 +91,10 @@ void Armature::advanceTime(double seconds) {
     if (_disposed) return;
     const auto keep = weak_from_this().lock();
     for (std::size_t i = 0; i < _boneDepthList.size(); ++i) {
-        const BonePtr bone = _boneDepthList[i];
-        if (!bone->_isOnStage) continue;
-        if (const ArmaturePtr nested = bone->childArmature()) nested->advanceTime(seconds);
+        const Bone& bone = *_boneDepthList[i];
+        if (!bone._isOnStage) continue;
+        // The nested armature keeps itself while it advances; nothing here touches the bone after.
+        if (Armature* nested = bone.nestedArmature()) nested->advanceTime(seconds);
         if (_disposed) return;
     }
     _animation->advanceTime(seconds);
@@ -103,6 +105,7 @@ void Armature::advanceTime(double seconds) {
 void Armature::dispose() {
     if (_disposed) return;
     _disposed = true;
+    Bone::structureChanged();
     const auto keep = weak_from_this().lock();
     auto roots = std::move(_rootBoneList);
     _rootBoneList.clear();

@@ -17,7 +17,6 @@ Bone::Bone(std::unique_ptr<display::IDisplayBridge> bridge)
 Bone::~Bone() = default;
 
 void Bone::update() {
-    const auto keep = weak_from_this().lock();
     global.x = origin.x + node.x + _tweenNode.x;
     global.y = origin.y + node.y + _tweenNode.y;
     global.skewX = origin.skewX + node.skewX + _tweenNode.skewX;
@@ -38,11 +37,17 @@ void Bone::update() {
     }
     utils::TransformUtils::nodeToMatrix(global, _globalTransformMatrix);
 
+    // Only a nested armature's update runs others' code (its "zOrderUpdated" listeners); once the
+    // bones changed under it, this bone may be gone, and the rest waits for the next update.
+    const std::uint64_t before = _structureChanges;
     for (std::size_t i = 0; i < _children.size(); ++i) {
-        const BonePtr child = _children[i];
-        child->update();
+        _children[i]->update();
+        if (_structureChanges != before) return;
     }
-    if (const auto nested = childArmature()) nested->update();
+    if (Armature* nested = nestedArmature()) {
+        nested->update();
+        if (_structureChanges != before) return;
+    }
 
     if (_displayBridge->get_display()) {
         const platform::ColorTransform* color =
@@ -86,6 +91,7 @@ platform::DisplayObjectPtr Bone::setDisplayArmature(std::shared_ptr<Armature> ar
 platform::DisplayObjectPtr Bone::showSlot(DisplaySlot content) {
     platform::DisplayObjectPtr shown = content.armature ? content.armature->display() : content.display;
     if (shown && shown == _displayBridge->get_display()) return shown;
+    structureChanged();
     // Only real content makes a slot, so an index from the data cannot grow a bone's slots.
     const bool empty = !content.display && !content.armature;
     const auto index = static_cast<std::size_t>(_displayIndex);
@@ -107,6 +113,7 @@ void Bone::addChild(const BonePtr& child) {
     if (contains(child.get())) throw std::invalid_argument(CYCLE_ERROR);
     const BonePtr keep = child;
     child->removeFromParent();
+    structureChanged();
     _children.push_back(child);
     child->setParent(this);
     if (_armature) _armature->addToBones(child, false);
@@ -117,6 +124,7 @@ void Bone::removeChild(Bone* child) {
         std::find_if(_children.begin(), _children.end(), [&](const BonePtr& c) { return c.get() == child; });
     if (it == _children.end()) return;
     const BonePtr keep = *it;
+    structureChanged();
     if (_armature) _armature->removeFromBones(child);
     child->_parent = nullptr;
     _children.erase(std::find(_children.begin(), _children.end(), keep));
@@ -140,6 +148,7 @@ bool Bone::contains(const Bone* bone) const {
 
 void Bone::dispose() {
     const auto keep = weak_from_this().lock();
+    structureChanged();
     auto children = std::move(_children);
     _children.clear();
     for (auto& child : children)

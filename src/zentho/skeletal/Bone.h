@@ -7,6 +7,7 @@
 #include "zentho/skeletal/display/IDisplayBridge.h"
 #include "zentho/skeletal/objects/BoneTransform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,16 @@ public:
     platform::DisplayObjectPtr display() const { return _displayBridge->get_display(); }
     // The nested armature of the current slot, or null.
     std::shared_ptr<Armature> childArmature() const;
+    // The same without taking a share of it, for the per-frame walks.
+    Armature* nestedArmature() const {
+        return _displayIndex >= 0 && static_cast<std::size_t>(_displayIndex) < _displayList.size()
+                   ? _displayList[_displayIndex].armature.get()
+                   : nullptr;
+    }
+    // Counts every change of any armature's bones, slots or lifetime (a bone added, removed or
+    // disposed, a slot's content replaced). The per-frame walks hold no bone: after a call that
+    // can run listeners they compare it and stop when it moved, as what they walk may be gone.
+    static std::uint64_t structureChanges() { return _structureChanges; }
     Bone* parent() const { return _parent; }
     Armature* armature() const { return _armature; }
     const std::vector<std::shared_ptr<Bone>>& children() const { return _children; }
@@ -71,6 +82,8 @@ private:
         std::shared_ptr<Armature> armature;
     };
     platform::DisplayObjectPtr showSlot(DisplaySlot content);
+    static void structureChanged() { ++_structureChanges; }
+    static inline std::uint64_t _structureChanges = 0;
 
     objects::BoneTransform _tweenNode;
     platform::Matrix _globalTransformMatrix;

@@ -52,6 +52,8 @@ public:
 
     // The class name without its namespace ("StateBoot"); the headless runner waits for it.
     std::string get_name() const;
+    // Whether the screen is drawn whole, with no fade running; a screen without a view always is.
+    virtual bool isFullyShown() const { return true; }
 
     static bool get_inPause() { return _inPause; }
     // Tests start with the pause flag cleared.

@@ -280,3 +280,21 @@ TEST_F(MediaPlayerTest, RestartingOrStoppingTheRotationStopsItsElement) {
     EXPECT_EQ(mixer->playingCount(), 1);
     EXPECT_EQ(mixer->order.size(), 6u);
 }
+
+// A prepared track is decoded once, ahead of its play, which takes that decode; a missing prepared
+// file is traced when the play that needs it runs.
+TEST_F(MediaPlayerTest, APreparedTrackIsDecodedOnceAndPlayedFromThere) {
+    player().prepare("MUSIC_STRATEGIC");
+    ASSERT_NE(player().play("MUSIC_STRATEGIC"), nullptr);
+    ASSERT_EQ(mixer->loads.size(), 1u);
+    EXPECT_TRUE(mixer->at(mixer->last()).music);
+    EXPECT_EQ(mixer->lastFile(), "Strategic.mp3");
+
+    mixer->missing = "Battle.mp3";
+    platform::TraceCapture traces;
+    player().prepare("MUSIC_BATTLE");
+    EXPECT_FALSE(traces.contains("Battle.mp3"));
+    player().play("MUSIC_BATTLE");
+    EXPECT_TRUE(traces.contains("Battle.mp3"));
+    EXPECT_EQ(mixer->loads.size(), 2u);
+}

@@ -1,4 +1,5 @@
 #include "platform/Trace.h"
+#include "platform/display/DisplayChanges.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -162,4 +164,93 @@ TEST(Image, VerticesFollowMatrixAlphaAndRegion) {
     EXPECT_FLOAT_EQ(target.vertices[0].u, 0.25f);
     EXPECT_FLOAT_EQ(target.vertices[1].u, 0.5f);
     EXPECT_EQ(target.vertices[0].a, 128);
+}
+
+// What may change a drawn frame raises the flag the frame loop draws by; what cannot leaves it down.
+TEST(DisplayChanges, RaisedByChangesThatCanBeSeenOnly) {
+    struct Case {
+        const char* change;
+        std::function<void(Sprite&, Quad&, Image&)> apply;
+        bool raised;
+    };
+    auto other = Texture::solid(2, 2, 0xff0000ff);
+    const std::vector<Case> cases = {
+        {"x to a new value", [](Sprite&, Quad& q, Image&) { q.setX(3); }, true},
+        {"x to the same value", [](Sprite&, Quad& q, Image&) { q.setX(q.x()); }, false},
+        {"alpha to the same value", [](Sprite&, Quad& q, Image&) { q.setAlpha(1); }, false},
+        {"visibility", [](Sprite&, Quad& q, Image&) { q.setVisible(false); }, true},
+        {"touchability", [](Sprite&, Quad& q, Image&) { q.setTouchable(false); }, false},
+        {"the same whole matrix",
+         [](Sprite&, Quad& q, Image&) { q.setTransformationMatrix(q.transformationMatrix()); }, false},
+        {"another whole matrix",
+         [](Sprite&, Quad& q, Image&) {
+             q.setTransformationMatrix({2, 0, 0, 2, 0, 0});
+         },
+         true},
+        {"quad colour", [](Sprite&, Quad& q, Image&) { q.setColor(0x00ff00); }, true},
+        {"a child added", [](Sprite& s, Quad&, Image&) { s.addChild(std::make_shared<Quad>(1, 1)); }, true},
+        {"a child removed", [](Sprite& s, Quad& q, Image&) { s.removeChild(&q); }, true},
+        {"a child kept at its index", [](Sprite& s, Quad& q, Image&) { s.setChildIndex(&q, 0); }, false},
+        {"children reordered", [](Sprite& s, Quad& q, Image&) { s.setChildIndex(&q, 1); }, true},
+        {"a picture", [&](Sprite&, Quad&, Image& i) { i.setTexture(other); }, true},
+        {"pixels", [](Sprite&, Quad&, Image& i) { i.texture()->source()->replacePixels({}); }, true},
+        {"colour transform", [](Sprite& s, Quad&, Image&) { s.setColorTransform({0.5}); }, true},
+    };
+    for (const auto& c : cases) {
+        auto root = std::make_shared<Sprite>();
+        auto quad = std::make_shared<Quad>(4, 4);
+        auto image = std::make_shared<Image>(Texture::solid(2, 2, 0xffffffff));
+        root->addChild(quad);
+        root->addChild(image);
+        DisplayChanges::take();
+        c.apply(*root, *quad, *image);
+        EXPECT_EQ(DisplayChanges::take(), c.raised) << c.change;
+    }
+}
+
+// A child that leaves the tree while it draws (taking its next sibling with it) is drawn with the
+// list as it was when the drawing began, in order, once each, and nothing is freed meanwhile.
+TEST(DisplayObjectContainer, DrawsTheListAsItWasWhenAChildChangesItWhileDrawing) {
+    struct Leaving : Quad {
+        using Quad::Quad;
+        void render(RenderTarget& target, const RenderState& state) override {
+            Quad::render(target, state);
+            auto* parent = this->parent();
+            if (!parent) return;
+            parent->removeChildAt(parent->getChildIndex(this) + 1);
+            removeFromParent();
+        }
+    };
+    auto root = std::make_shared<Sprite>();
+    root->addChild(std::make_shared<Quad>(1, 1, 0x000001));
+    root->addChild(std::make_shared<Leaving>(1, 1, 0x000002));
+    root->addChild(std::make_shared<Quad>(1, 1, 0x000003));
+    root->addChild(std::make_shared<Quad>(1, 1, 0x000004));
+    RecordingTarget target;
+    root->render(target, RenderState{});
+    std::vector<int> drawn;
+    for (std::size_t i = 0; i < target.vertices.size(); i += 4)
+        drawn.push_back(target.vertices[i].b);
+    EXPECT_EQ(drawn, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(root->numChildren(), 2);
+    target.vertices.clear();
+    root->render(target, RenderState{});
+    EXPECT_EQ(target.vertices.size(), 8u); // the next drawing sees the changed list
+}
+
+// A matrix set whole draws as set, a flat one not at all, before any property is read back.
+TEST(DisplayObject, AWholeMatrixDrawsWithoutItsPropertiesDerived) {
+    auto root = std::make_shared<Sprite>();
+    auto quad = std::make_shared<Quad>(10, 10);
+    root->addChild(quad);
+    RecordingTarget target;
+    quad->setTransformationMatrix({0, 0, 0, 1, 5, 5});
+    root->render(target, RenderState{});
+    EXPECT_TRUE(target.vertices.empty());
+    quad->setTransformationMatrix({2, 0, 0, 1, 5, 5});
+    root->render(target, RenderState{});
+    ASSERT_EQ(target.vertices.size(), 4u);
+    EXPECT_FLOAT_EQ(target.vertices[3].x, 25);
+    EXPECT_DOUBLE_EQ(quad->scaleX(), 2);
+    EXPECT_DOUBLE_EQ(quad->x(), 5);
 }

@@ -8,8 +8,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <span>
 
 using namespace platform;
 
@@ -132,4 +135,84 @@ TEST(TextureAtlas, BrokenFilesAreTracedWithTheirPathAndGiveAnEmptyAtlas) {
     EXPECT_TRUE(missing->empty());
     EXPECT_EQ(missing->texture(), nullptr);
     EXPECT_TRUE(traces.contains("nowhere/a.xml"));
+}
+
+namespace {
+
+// A 5 x 3 picture with alpha whose pixels all differ.
+std::string writeRgbaPng(const std::filesystem::path& file, std::uint8_t seed) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* px = static_cast<std::uint8_t*>(s->pixels);
+    for (int i = 0; i < 5 * 3 * 4; ++i)
+        px[i] = static_cast<std::uint8_t>(seed + 7 * i);
+    IMG_SavePNG(s, file.string().c_str());
+    SDL_FreeSurface(s);
+    return file.string();
+}
+
+std::vector<std::uint8_t> bytes(std::span<const std::uint8_t> px) {
+    return {px.begin(), px.end()};
+}
+
+} // namespace
+
+// A deferred picture knows its size from its header at once and decodes to the pixels a plain load
+// gives; two files with the same bytes share one picture, another file does not.
+TEST(TextureLoader, DeferredPicturesDecodeLaterToTheSamePixels) {
+    testsupport::TempDir dir;
+    const auto a = writeRgbaPng(dir.path() / "a.png", 1);
+    std::filesystem::copy_file(a, dir.path() / "same.png");
+    const auto b = writeRgbaPng(dir.path() / "b.png", 2);
+
+    auto deferred = TextureLoader::loadDeferred(a, false);
+    ASSERT_TRUE(deferred);
+    EXPECT_EQ(deferred->width(), 5);
+    EXPECT_EQ(deferred->height(), 3);
+    EXPECT_FALSE(deferred->hasPixels());
+    EXPECT_EQ(TextureLoader::loadDeferred((dir.path() / "same.png").string()), deferred);
+    auto other = TextureLoader::loadDeferred(b);
+    EXPECT_NE(other, deferred);
+
+    const auto eager = TextureLoader::load(a);
+    deferred->prepare();
+    EXPECT_EQ(bytes(deferred->pixels()), bytes(eager->pixels()));
+    EXPECT_TRUE(deferred->hasPixels());
+    EXPECT_NE(bytes(other->pixels()), bytes(eager->pixels()));
+}
+
+// Broken pictures keep their traces and defaults, and a prefetched file traces only when the
+// load that takes it runs, as if it had been read then.
+TEST(TextureLoader, BrokenPicturesAreTracedWhenTheyAreUsed) {
+    testsupport::TempDir dir;
+    const auto whole = writeRgbaPng(dir.path() / "whole.png", 3);
+    std::string data;
+    {
+        std::ifstream in(whole, std::ios::binary);
+        data.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const auto cut = (dir.path() / "cut.png").string();
+    std::ofstream(cut, std::ios::binary) << data.substr(0, 40); // the header survives, the pixels do not
+
+    TraceCapture traces;
+    EXPECT_EQ(TextureLoader::loadDeferred((dir.path() / "missing.png").string()), nullptr);
+    EXPECT_TRUE(traces.contains("missing.png"));
+
+    auto broken = TextureLoader::loadDeferred(cut);
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(broken->width(), 5);
+    EXPECT_FALSE(traces.contains("cut.png"));
+    const auto px = broken->pixels();
+    EXPECT_EQ(px.size(), 5u * 3 * 4);
+    EXPECT_TRUE(std::all_of(px.begin(), px.end(), [](std::uint8_t v) { return v == 0; }));
+    EXPECT_TRUE(traces.contains("cannot decode picture " + cut));
+
+    traces.clear();
+    TextureLoader::prefetch(cut);
+    TextureLoader::prefetch((dir.path() / "gone.png").string());
+    EXPECT_TRUE(traces.lines().empty());
+    EXPECT_EQ(TextureLoader::load(cut), nullptr);
+    EXPECT_EQ(TextureLoader::load((dir.path() / "gone.png").string()), nullptr);
+    ASSERT_EQ(traces.lines().size(), 2u);
+    EXPECT_NE(traces.lines()[0].find("cut.png"), std::string::npos);
+    EXPECT_NE(traces.lines()[1].find("gone.png"), std::string::npos);
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -169,7 +170,8 @@ TEST_F(TileMapViewTest, RedrawsOnlyWhenAskedAndOnlyTheChangedCells) {
     v->redraw();
     EXPECT_EQ(v->lastRedrawnCells(), 1);
     TileMapView fresh(v->map());
-    EXPECT_EQ(v->snapshot()->pixels(), fresh.snapshot()->pixels());
+    const auto redrawn = v->snapshot(), whole = fresh.snapshot();
+    EXPECT_TRUE(std::ranges::equal(redrawn->pixels(), whole->pixels()));
     v->redraw();
     EXPECT_EQ(v->lastRedrawnCells(), 0);
 }

@@ -150,6 +150,27 @@ TEST_F(ArmatureTest, BoneTreeRefusesCyclesAndMovesSubtrees) {
     EXPECT_EQ(child->armature(), rig.get());
 }
 
+// The update walks its bones without holding them: a nested armature's listener that disposes the
+// parent mid-walk (freeing the bone being updated) ends the walk instead of touching freed bones.
+TEST_F(ArmatureTest, AListenerDisposingTheParentDuringItsUpdateEndsTheWalk) {
+    auto rig = factory.buildArmature("Rig");
+    auto nested = factory.buildArmature("Rig");
+    Bone* root = rig->getBone("root");
+    root->changeDisplay(1);
+    root->setDisplayArmature(nested);
+    int heard = 0;
+    nested->addEventListener(events::ArmatureEvent::Z_ORDER_UPDATED, [&](platform::Event&) {
+        ++heard;
+        rig->dispose();
+    });
+    nested->setBonesIndexChanged();
+    nested.reset(); // the slot is its only owner now, and dispose drops it
+    rig->update();
+    EXPECT_EQ(heard, 1);
+    EXPECT_TRUE(rig->isDisposed());
+    EXPECT_TRUE(rig->boneDepthList().empty());
+}
+
 TEST_F(ArmatureTest, DisposeLeavesTheSpriteWhereTheOwnerPutIt) {
     auto rig = factory.buildArmature("Rig");
     auto stage = std::make_shared<platform::Sprite>();

@@ -69,12 +69,16 @@ TEST_F(LayoutStateTest, ShowFadesInAndHideFadesOutToInvisible) {
     EXPECT_EQ(view->alpha(), 0);
     advance(0.25);
     EXPECT_GT(view->alpha(), 0.9); // eased out: most of the way at half time
+    EXPECT_FALSE(s->isFullyShown());
     advance(0.25);
     EXPECT_EQ(view->alpha(), 1);
+    EXPECT_TRUE(s->isFullyShown());
     s->hide();
+    EXPECT_FALSE(s->isFullyShown());
     advance(0.5);
     EXPECT_EQ(view->alpha(), 0);
     EXPECT_FALSE(view->visible());
+    EXPECT_FALSE(s->isFullyShown());
 }
 
 TEST_F(LayoutStateTest, ANewFadeReplacesTheRunningOne) {

@@ -162,9 +162,9 @@ void Animation::advanceTime(double seconds) {
 
     const std::int32_t playType = _playType;
     const auto& bones = _armature->boneDepthList();
+    // A tween that reaches a keyframe holds its bone while it runs listeners.
     for (std::size_t i = 0; i < bones.size(); ++i) {
-        const BonePtr bone = bones[i];
-        bone->tween().advanceTime(p, playType);
+        bones[i]->tween().advanceTime(p, playType);
         if (!alive()) return;
     }
 

@@ -196,6 +196,8 @@ void Tween::updateBoneDisplayIndex(const FrameData& frame) {
 }
 
 void Tween::arriveFrameData(const FrameData& frame) {
+    // Listeners below may drop the armature and with it this bone and tween.
+    const auto keepBone = _bone.weak_from_this().lock();
     updateBoneDisplayIndex(frame);
     _bone.setVisible(frame.visible);
     Armature* armature = _bone.armature();

@@ -17,7 +17,7 @@ public:
                         const platform::ColorTransform* color, bool visible) = 0;
     virtual platform::DisplayObjectPtr set_display(platform::DisplayObjectPtr display) = 0;
     virtual void removeDisplay() = 0;
-    virtual platform::DisplayObjectPtr get_display() const = 0;
+    virtual const platform::DisplayObjectPtr& get_display() const = 0;
     virtual void addDisplay(platform::DisplayObjectContainer* container, int index = -1) = 0;
 };
 

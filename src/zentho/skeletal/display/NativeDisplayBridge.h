@@ -12,7 +12,7 @@ public:
     // A new object takes the old one's place among its container's children.
     platform::DisplayObjectPtr set_display(platform::DisplayObjectPtr display) override;
     void removeDisplay() override;
-    platform::DisplayObjectPtr get_display() const override { return _display; }
+    const platform::DisplayObjectPtr& get_display() const override { return _display; }
     void addDisplay(platform::DisplayObjectContainer* container, int index = -1) override;
 
 private:

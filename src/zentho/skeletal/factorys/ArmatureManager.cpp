@@ -1,7 +1,5 @@
 #include "zentho/skeletal/factorys/ArmatureManager.h"
 
-#include "platform/AssetFiles.h"
-#include "zentho/skeletal/objects/XMLDataParser.h"
 #include "zentho/skeletal/textures/GpuTextureAtlas.h"
 
 namespace zentho::skeletal::factorys {
@@ -16,12 +14,7 @@ void ArmatureManager::reset() {
 }
 
 BaseFactory::SkeletonPtr ArmatureManager::parseSkeleton(const std::string& skeletonPath) {
-    const auto text = platform::AssetFiles::readText(skeletonPath);
-    if (!text) {
-        report(skeletonPath + ": cannot read the skeleton file; the set is not loaded");
-        return nullptr;
-    }
-    SkeletonPtr skeleton = objects::XMLDataParser::parseSkeletonText(*text, skeletonPath, &_errors);
+    SkeletonPtr skeleton = readSkeleton(skeletonPath);
     if (skeleton) {
         _currentSkeletonName = skeleton->name;
         _currentSkeletonData = skeleton.get();

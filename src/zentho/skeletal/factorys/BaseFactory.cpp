@@ -1,6 +1,7 @@
 #include "zentho/skeletal/factorys/BaseFactory.h"
 
 #include "platform/AssetFiles.h"
+#include "platform/BackgroundJob.h"
 #include "platform/Trace.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
@@ -20,13 +21,48 @@ void BaseFactory::report(const std::string& message) {
     _errors.push_back(line);
 }
 
+namespace {
+
+struct ParsedSkeleton {
+    BaseFactory::SkeletonPtr skeleton;
+    bool unreadable = false;
+    std::vector<std::string> errors;
+};
+
+platform::PrefetchTable<ParsedSkeleton>& prefetchedSkeletons() {
+    static platform::PrefetchTable<ParsedSkeleton> table;
+    return table;
+}
+
+// `file` is the resolved path of the asset `path`, which names it in errors.
+ParsedSkeleton parseSkeletonFile(const std::string& file, const std::string& path) {
+    ParsedSkeleton parsed;
+    if (const auto text = platform::AssetFiles::readText(file))
+        parsed.skeleton = objects::XMLDataParser::parseSkeletonText(*text, path, &parsed.errors);
+    else
+        parsed.unreadable = true;
+    return parsed;
+}
+
+} // namespace
+
+void BaseFactory::prefetchSkeleton(const std::string& skeletonPath) {
+    const std::string file = platform::AssetFiles::resolve(skeletonPath).string();
+    prefetchedSkeletons().start(file, [file, skeletonPath] { return parseSkeletonFile(file, skeletonPath); });
+}
+
+BaseFactory::SkeletonPtr BaseFactory::readSkeleton(const std::string& skeletonPath) {
+    const std::string file = platform::AssetFiles::resolve(skeletonPath).string();
+    auto job = prefetchedSkeletons().take(file);
+    ParsedSkeleton parsed = job ? job->take() : parseSkeletonFile(file, skeletonPath);
+    _errors.insert(_errors.end(), parsed.errors.begin(), parsed.errors.end());
+    if (parsed.unreadable) report(skeletonPath + ": cannot read the skeleton file; the set is not loaded");
+    return parsed.skeleton;
+}
+
 BaseFactory::SkeletonPtr BaseFactory::parseData(const std::string& skeletonPath, const std::string& atlasPath,
                                                 const std::string& picturePath) {
-    SkeletonPtr skeleton;
-    if (const auto text = platform::AssetFiles::readText(skeletonPath))
-        skeleton = objects::XMLDataParser::parseSkeletonText(*text, skeletonPath, &_errors);
-    else
-        report(skeletonPath + ": cannot read the skeleton file; the set is not loaded");
+    SkeletonPtr skeleton = readSkeleton(skeletonPath);
     if (auto atlas = textures::GpuTextureAtlas::load(picturePath, atlasPath, &_errors)) {
         _currentTextureAtlasName = atlas->get_name();
         _currentTextureAtlas = atlas.get();

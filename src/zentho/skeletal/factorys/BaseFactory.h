@@ -25,6 +25,9 @@ public:
     // makes both current. Null when the skeleton file cannot be used; its atlas is still kept.
     SkeletonPtr parseData(const std::string& skeletonPath, const std::string& atlasPath,
                           const std::string& picturePath);
+    // Starts reading a skeleton file on a worker thread for a later `parseData` or `parseSkeleton`
+    // of the same path, which takes the result with the same traces and errors as reading it then.
+    static void prefetchSkeleton(const std::string& skeletonPath);
 
     // Registration under `name`, or the record's own name when empty; a later one replaces it.
     void addSkeletonData(SkeletonPtr skeleton, const std::string& name = {});
@@ -56,6 +59,8 @@ public:
 
 protected:
     void report(const std::string& message);
+    // The skeleton file read and parsed (or taken from a prefetch); its refusals join `errors`.
+    SkeletonPtr readSkeleton(const std::string& skeletonPath);
 
     tsl::ordered_map<std::string, SkeletonPtr> _skeletonDataDic;
     tsl::ordered_map<std::string, AtlasPtr> _textureAtlasDic;

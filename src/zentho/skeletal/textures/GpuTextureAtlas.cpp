@@ -21,7 +21,9 @@ GpuTextureAtlas::GpuTextureAtlas(std::shared_ptr<platform::TextureSource> pictur
 std::shared_ptr<GpuTextureAtlas> GpuTextureAtlas::load(const std::string& picturePath,
                                                        const std::string& xmlPath,
                                                        std::vector<std::string>* errors) {
-    auto picture = platform::TextureLoader::load(picturePath);
+    // Decoded when a region is first asked for (or earlier, when prefetched): an atlas that no
+    // armature shows costs no pixels.
+    auto picture = platform::TextureLoader::loadDeferred(picturePath, false);
     if (!picture) {
         report(picturePath + ": cannot read the atlas picture; the atlas is not made", errors);
         return nullptr;
@@ -81,7 +83,9 @@ const SubTextureData* GpuTextureAtlas::getRegion(const std::string& name) const 
 }
 
 std::shared_ptr<platform::Texture> GpuTextureAtlas::getRegionTexture(const std::string& name) const {
-    return _atlas->getTexture(name);
+    auto texture = _atlas->getTexture(name);
+    if (texture && texture->source()) texture->source()->prepare();
+    return texture;
 }
 
 } // namespace zentho::skeletal::textures

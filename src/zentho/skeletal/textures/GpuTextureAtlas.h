@@ -16,6 +16,7 @@ class GpuTextureAtlas : public ITextureAtlas {
 public:
     // Picture and atlas file by their asset paths. Null when either cannot be read or the file
     // lacks a required attribute; the reason, naming the file, is traced and added to `errors`.
+    // The picture's pixels are decoded on a worker thread once a region is first asked for.
     static std::shared_ptr<GpuTextureAtlas> load(const std::string& picturePath, const std::string& xmlPath,
                                                  std::vector<std::string>* errors = nullptr);
     // The same from a decoded picture and the file's text (`source` names it in errors).

@@ -6,10 +6,14 @@
 namespace zentho::skeletal::utils {
 
 void TransformUtils::nodeToMatrix(const BoneTransform& node, platform::Matrix& m) {
-    m.a = node.scaleX * std::cos(node.skewY);
-    m.b = node.scaleX * std::sin(node.skewY);
-    m.c = -node.scaleY * std::sin(node.skewX);
-    m.d = node.scaleY * std::cos(node.skewX);
+    const double cosY = std::cos(node.skewY), sinY = std::sin(node.skewY);
+    // A plain rotation (both skews equal) needs one sine and cosine, not two.
+    const bool rotation = node.skewX == node.skewY;
+    const double cosX = rotation ? cosY : std::cos(node.skewX), sinX = rotation ? sinY : std::sin(node.skewX);
+    m.a = node.scaleX * cosY;
+    m.b = node.scaleX * sinY;
+    m.c = -node.scaleY * sinX;
+    m.d = node.scaleY * cosX;
     m.tx = node.x;
     m.ty = node.y;
 }

@@ -54,6 +54,11 @@ int LayoutState::set_exitForm(int code) {
     return code;
 }
 
+bool LayoutState::isFullyShown() const {
+    const auto view = get__uiView();
+    return view && view->parent() && view->visible() && view->alpha() >= 1 && !_fade.active();
+}
+
 std::shared_ptr<platform::DisplayObjectContainer> LayoutState::get__uiView() const {
     return _uiController ? _uiController->get_view() : nullptr;
 }

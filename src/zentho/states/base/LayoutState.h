@@ -25,6 +25,8 @@ public:
     void destroy() override;
     // NEXT_WITHOUT_HIDE keeps the view on screen, so the next show does not fade it in again.
     int set_exitForm(int code) override;
+    // The view is on screen at full alpha and not fading.
+    bool isFullyShown() const override;
 
     std::shared_ptr<platform::DisplayObjectContainer> get__uiView() const;
     platform::DisplayObjectPtr findChild(const std::string& name) const;

@@ -1,3 +1,4 @@
+#include "../../../support/TempDir.h"
 #include "../SkeletalTestKit.h"
 
 #include "platform/Trace.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 using namespace zentho::skeletal;
 using skeletal_test::atlas;
@@ -157,4 +159,35 @@ TEST(ArmatureManager, OneFactoryRegistersAtlasesUnderGivenNames) {
     EXPECT_NE(manager.errors()[1].find("no/such/texture.png"), std::string::npos);
     factorys::ArmatureManager::reset();
     EXPECT_TRUE(manager.errors().empty());
+}
+
+// A skeleton file read ahead on a worker gives what reading it at parse time gives: the same
+// skeleton, the same refusals in the same order, traced only when it is parsed.
+TEST(ArmatureManager, APrefetchedSkeletonParsesAsIfReadThen) {
+    testsupport::TempDir dir;
+    const auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(dir.path() / name) << text;
+        return (dir.path() / name).string();
+    };
+    const auto good = write("good.xml", skeletal_test::readData("rig.xml"));
+    const auto bad = write("bad.xml", "<skeleton name=\"bad\" frameRate=\"0\"/>");
+    auto& manager = factorys::ArmatureManager::get_instance();
+    auto parseAll = [&](bool ahead) {
+        factorys::ArmatureManager::reset();
+        platform::TraceCapture traces;
+        if (ahead)
+            for (const auto& file : {good, bad, (dir.path() / "none.xml").string()})
+                factorys::ArmatureManager::prefetchSkeleton(file);
+        EXPECT_TRUE(traces.lines().empty());
+        EXPECT_TRUE(manager.parseSkeleton(good));
+        EXPECT_FALSE(manager.parseSkeleton(bad));
+        EXPECT_FALSE(manager.parseSkeleton((dir.path() / "none.xml").string()));
+        EXPECT_TRUE(manager.getSkeletonData("rig"));
+        return std::make_pair(manager.errors(), traces.lines());
+    };
+    const auto now = parseAll(false), ahead = parseAll(true);
+    EXPECT_EQ(ahead.first, now.first);
+    EXPECT_EQ(ahead.second, now.second);
+    EXPECT_EQ(now.first.size(), 2u);
+    factorys::ArmatureManager::reset();
 }
