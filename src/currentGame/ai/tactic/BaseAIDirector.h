@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/EventDispatcher.h"
+#include "platform/tween/Tweener.h"
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace graph {
 class Center;
@@ -11,7 +13,7 @@ class Center;
 namespace currentGame::tacticBattle {
 class TacticBattleModel;
 }
-namespace currentGame::map {
+namespace currentGame::mapElements {
 class MapElementsContainer;
 }
 namespace currentGame::factions {
@@ -20,8 +22,10 @@ class FactionMember;
 
 namespace currentGame::ai::tactic {
 
-// Base of the battle directors, and the director of the tutorial member: it accepts the battle's
-// calls and plays nothing. The battle sends the unlock on the director's own dispatcher.
+// Base of the battle directors, and the director of the tutorial member: it plays nothing and hands
+// its turn on after one pause, so no battle waits for it. The battle sends the unlock on the
+// director's own dispatcher. Every delayed call a director makes is cancelled when it stops, is
+// destroyed or goes.
 class BaseAIDirector {
 public:
     static constexpr const char* EVENT_UNLOCK = "BaseAIDirector::EVENT_UNLOCK";
@@ -34,9 +38,9 @@ public:
     BaseAIDirector& operator=(const BaseAIDirector&) = delete;
 
     virtual void stop();
-    virtual void startTurn() {}
+    virtual void startTurn();
     virtual void start(ClickCommand clickCommand, EndTurn endTurn, tacticBattle::TacticBattleModel* model,
-                       map::MapElementsContainer* unitOverlay);
+                       mapElements::MapElementsContainer* unitOverlay);
     virtual void onUnlock(platform::Event&) {}
     platform::EventDispatcher& get_eventDispatcher() { return *_eventDispatcher; }
     virtual void destroy();
@@ -44,16 +48,26 @@ public:
     factions::FactionMember* get_owner() const { return _owner; }
     bool isStarted() const { return static_cast<bool>(_clickCommandFunction); }
 
+    // The pause between a director's steps: the player's option, 0.5 s or 0.1 s with fast moves.
+    static double aiActionDelay();
+
 protected:
     // The registered listener forwards to the overridable `onUnlock`.
     void handleUnlock(platform::Event& event) { onUnlock(event); }
+    // A delayed call of the tween library that the director cancels with the rest.
+    void schedule(double delay, std::function<void()> call);
+    void cancelScheduled();
+    void sendUnlock();
 
     factions::FactionMember* _owner;
     std::unique_ptr<platform::EventDispatcher> _eventDispatcher;
     ClickCommand _clickCommandFunction;
     EndTurn _endTurnFunction;
     tacticBattle::TacticBattleModel* _tacticBattleModel = nullptr;
-    map::MapElementsContainer* _unitOverlay = nullptr;
+    mapElements::MapElementsContainer* _unitOverlay = nullptr;
+
+private:
+    std::vector<platform::TweenHandle> _scheduled;
 };
 
 } // namespace currentGame::ai::tactic
