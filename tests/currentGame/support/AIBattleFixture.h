@@ -17,7 +17,7 @@ namespace testsupport {
 class AIBattleFixture : public MapBattleFixture {
 protected:
     // SOLDIER captures; GUARD does not; ARCHER strikes only two cells away; HERO is no infantry;
-    // BRUTE crushes PEON, which barely scratches it.
+    // BRUTE crushes PEON, which barely scratches it; SENTRY never moves.
     static constexpr const char* UNITS =
         "ID,NAME,ROLE,UNIT_TYPE,CATEGORY,ARMATURE,ATK_SOFT,ATK_HARD,ATK_MAGIC,ATK_TYPE,ARMOR_TYPE,DEF_GROUND,"
         "CRITICAL,FIRST_ATTACK,MIN_ATK_RNG,MAX_ATK_RNG,AMMO,MOV_RNG,FUEL,MOV_TYPE,ABILITIES\r\n"
@@ -27,7 +27,8 @@ protected:
         "ARCHER,Archer,INFANTRY,GROUND,INFANTRY,Units/Archer,4,4,4,ARROW,SOFT,2,0,0,1,2,10,3,99,FOOT,\r\n"
         "HERO,Hero,HERO,GROUND,INFANTRY,Units/Soldier,4,4,4,SWORD,SOFT,2,0,0,0,1,10,3,99,FOOT,CaptureCity\r\n"
         "BRUTE,Brute,INFANTRY,GROUND,INFANTRY,Units/Soldier,9,9,9,SWORD,SOFT,6,0,0,0,1,10,3,99,FOOT,\r\n"
-        "PEON,Peon,INFANTRY,GROUND,INFANTRY,Units/Soldier,1,1,1,SWORD,SOFT,0,0,0,0,1,10,3,99,FOOT,";
+        "PEON,Peon,INFANTRY,GROUND,INFANTRY,Units/Soldier,1,1,1,SWORD,SOFT,0,0,0,0,1,10,3,99,FOOT,\r\n"
+        "SENTRY,Sentry,INFANTRY,GROUND,INFANTRY,Units/Soldier,4,4,4,SWORD,SOFT,2,0,0,0,1,10,0,99,FOOT,";
 
     void SetUp() override {
         MapBattleFixture::SetUp();
