@@ -163,6 +163,36 @@ def loading_screen(w=800, h=480):
     return img
 
 
+def button_tray(w, h):
+    """The lower HUD tray the turn buttons sit in: dark wood, gold trim, rounded top corners."""
+    c = Canvas(w, h)
+    r = 22
+    c.rect((1, 1, w + r, h + r), PAL["wood_dark"], INK, 2.5, radius=r)
+    c.rect((5, 5, w + r, h + r), PAL["wood"], None, radius=r - 4)
+    c.rect((9, 9, w + r, h + r), shade(PAL["wood"], 0.8), None, radius=r - 7)
+    c.line([(14, 5.5), (w - 1, 5.5)], PAL["gold"], 2)
+    for x in range(30, w - 10, 70):
+        c.circle(x, h - 9, 2.6, PAL["gold"], INK, 1)
+    return c.image()
+
+
+def side_panel(w, h):
+    """A dark translucent side panel with a gold rim and a wooden title strip."""
+    c = Canvas(w, h)
+    c.rect((1, 1, w - 1, h - 1), (24, 20, 18, 215), PAL["gold_dark"] + (255,), 2.5, radius=12)
+    c.rect((6, 6, w - 6, 40), PAL["wood"], PAL["gold_dark"], 1.5, radius=8)
+    c.line([(14, 48), (w - 14, 48)], PAL["gold_dark"], 1.5)
+    return c.image()
+
+
+def badge(d, base):
+    c = Canvas(d, d)
+    c.circle(d / 2, d / 2 + 1, d / 2 - 1, shade(base, 0.4))
+    c.circle(d / 2, d / 2, d / 2 - 2, base, PAL["gold"], 2.5)
+    c.ellipse((d * 0.3, d * 0.18, d * 0.7, d * 0.4), shade(base, 1.35))
+    return c.image()
+
+
 def list_item(w, h, selected=False):
     c = Canvas(w, h)
     base = PAL["gold"] if selected else PAL["parchment_dark"]
@@ -218,6 +248,9 @@ def ui_items():
     add("list_item_selected", list_item(200, 64, selected=True))
     add("bottom_bar", bar(800, 90))
     add("top_text_panel", nine_dark(400, 60))
+    add("hud_button_tray", button_tray(300, 86))
+    add("hud_side_panel", side_panel(200, 210))
+    add("hud_badge", badge(30, PAL["red"]))
     add("text_panel", wood_frame(600, 110, border=12, radius=14))
     add("tooltip_background", tooltip(300, 150))
     add("province_label_background", label_bg(160, 24))
