@@ -1,8 +1,7 @@
 // Draws one layout file headless and writes the picture, to check a screen without the game:
-//   layout_shot screens/layouts/StateSelectDifficulty.json shot.png
-// A picture given after the output (a battle map from map_shot, say) is drawn beneath the layout
-// from its top-left corner instead of the loading picture:
-//   layout_shot screens/layouts/StateGame.json hud.png build/map_shots/mapP2.png
+//   layout_shot [--background PICTURE.png] screens/layouts/StateSelectDifficulty.json shot.png [PICTURE.png]
+// The layout lies over the loading picture, or over PICTURE (a battle map drawn by map_shot, say)
+// placed at the stage's top left; PICTURE may come as the option or after the output.
 #include "HeadlessTool.h"
 #include "platform/Application.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -14,10 +13,21 @@
 #include "zentho/media/GameAssetsManager.h"
 
 #include <cstdio>
+#include <string>
 
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: %s <layout path under assets> <picture.png> [picture beneath.png]\n",
+    std::string background;
+    int first = 1;
+    if (argc == 5 && std::string(argv[1]) == "--background") {
+        background = argv[2];
+        first = 3;
+    } else if (argc == 4) {
+        background = argv[3];
+    }
+    if (argc - first != 2 && !(first == 1 && argc == 4)) {
+        std::fprintf(stderr,
+                     "usage: %s [--background picture.png] <layout path under assets> <picture.png> "
+                     "[picture beneath.png]\n",
                      argv[0]);
         return 2;
     }
@@ -27,20 +37,20 @@ int main(int argc, char** argv) {
 
     platform::LayoutLoader loader(std::make_shared<zentho::media::AssetMediator>());
     auto root = std::make_shared<platform::Sprite>();
-    std::shared_ptr<platform::Texture> background;
-    if (argc == 4) {
-        auto source = platform::TextureLoader::load(argv[3]);
+    std::shared_ptr<platform::Texture> under;
+    if (!background.empty()) {
+        auto source = platform::TextureLoader::load(background);
         if (!source) {
-            std::fprintf(stderr, "cannot read the picture %s\n", argv[3]);
+            std::fprintf(stderr, "cannot read the picture %s\n", background.c_str());
             return 1;
         }
-        background = platform::Texture::fromSource(source);
+        under = platform::Texture::fromSource(source);
     } else {
-        background = zentho::media::GameAssetsManager::get_instance().getTexture("loadingScreen");
+        under = zentho::media::GameAssetsManager::get_instance().getTexture("loadingScreen");
     }
-    if (background) root->addChild(std::make_shared<platform::Image>(background));
-    root->addChild(loader.load(argv[1]));
+    if (under) root->addChild(std::make_shared<platform::Image>(under));
+    root->addChild(loader.load(argv[first]));
     app->setRoot(root);
     app->runFrame();
-    return app->saveScreenshot(argv[2]) ? 0 : 1;
+    return app->saveScreenshot(argv[first + 1]) ? 0 : 1;
 }

@@ -112,7 +112,8 @@ void AIDirector::selectNextUnit() {
         return;
     }
     _currentBehaviour.reset();
-    if (_endTurnFunction) _endTurnFunction();
+    // Copied: ending the turn may end the battle, which stops this director and clears the entry.
+    if (auto endTurn = _endTurnFunction) endTurn();
 }
 
 void AIDirector::processBehaviour() {
@@ -169,7 +170,8 @@ void AIDirector::unlocked() {
 }
 
 void AIDirector::click(graph::Center* cell) {
-    if (_clickCommandFunction) _clickCommandFunction(cell);
+    // Copied: the click may end the battle, which stops this director and clears the entry.
+    if (auto click = _clickCommandFunction) click(cell);
 }
 
 void AIDirector::stop() {

@@ -31,6 +31,7 @@ public:
                mapElements::MapElementsContainer* unitOverlay) override;
     void onUnlock(platform::Event& event) override;
     void destroy() override;
+    bool get_playsTurns() const override { return true; }
 
     InternalState get_state() const { return _state; }
     std::size_t get_queuedUnits() const { return _unitBehaviours.size(); }

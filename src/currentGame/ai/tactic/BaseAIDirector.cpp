@@ -25,13 +25,6 @@ void BaseAIDirector::start(ClickCommand clickCommand, EndTurn endTurn, tacticBat
         _eventDispatcher->addEventListener(EVENT_UNLOCK, this, &BaseAIDirector::handleUnlock);
 }
 
-void BaseAIDirector::startTurn() {
-    // Nothing to play, but the turn must pass: the battle waits for a computer member's end of turn.
-    schedule(aiActionDelay(), [this] {
-        if (_endTurnFunction) _endTurnFunction();
-    });
-}
-
 void BaseAIDirector::stop() {
     cancelScheduled();
     _clickCommandFunction = nullptr;

@@ -22,10 +22,9 @@ class FactionMember;
 
 namespace currentGame::ai::tactic {
 
-// Base of the battle directors, and the director of the tutorial member: it plays nothing and hands
-// its turn on after one pause, so no battle waits for it. The battle sends the unlock on the
-// director's own dispatcher. Every delayed call a director makes is cancelled when it stops, is
-// destroyed or goes.
+// Base of the battle directors, and the director of the tutorial member: it accepts the battle's
+// calls and plays nothing. The battle sends the unlock on the director's own dispatcher. Every
+// delayed call a director makes is cancelled when it stops, is destroyed or goes.
 class BaseAIDirector {
 public:
     static constexpr const char* EVENT_UNLOCK = "BaseAIDirector::EVENT_UNLOCK";
@@ -38,7 +37,10 @@ public:
     BaseAIDirector& operator=(const BaseAIDirector&) = delete;
 
     virtual void stop();
-    virtual void startTurn();
+    virtual void startTurn() {}
+    // True for a director that plays its member's turns to their end; the battle ends the turn of
+    // one that does not after its pacing delay.
+    virtual bool get_playsTurns() const { return false; }
     virtual void start(ClickCommand clickCommand, EndTurn endTurn, tacticBattle::TacticBattleModel* model,
                        mapElements::MapElementsContainer* unitOverlay);
     virtual void onUnlock(platform::Event&) {}

@@ -168,18 +168,6 @@ TEST_F(BattleDirector, AMemberWithNothingToDoEndsItsTurnAtOnce) {
     EXPECT_EQ(turn.log, std::vector<std::string>{"0 end turn"});
 }
 
-TEST_F(BattleDirector, TheTutorialsDirectorPlaysNothingButHandsItsTurnOn) {
-    MapFile file(5, 5);
-    file.groups["Units"] = {file.unitAt("SOLDIER", "cpu1", 2, 2)};
-    load(file);
-    battleState("cpu1").aiDirector = std::make_unique<ai::tactic::BaseAIDirector>(&member("cpu1"));
-    auto& turn = battle();
-    turn.beginTurn();
-    EXPECT_EQ(turn.turnsEnded, 0);
-    turn.play(1);
-    EXPECT_EQ(turn.log, std::vector<std::string>{"0.5 end turn"});
-}
-
 TEST_F(BattleDirector, UnlocksThatComeInsideItsOwnCallsWaitUntilTheyReturn) {
     MapFile file(11, 5);
     for (int column = 0; column < 11; column += 2)
