@@ -1,6 +1,7 @@
 #include "StartupFixture.h"
 
 #include "../platform/audio/FakeMixer.h"
+#include "../support/FingerTap.h"
 #include "currentGame/ai/strategic/StrategicAttackEvent.h"
 #include "currentGame/factions/FactionMember.h"
 #include "currentGame/factions/info/StrategicInfo.h"
@@ -62,13 +63,7 @@ protected:
     currentGame::factions::FactionMember* player() const {
         return FactionsManager::get_instance().get_primaryPlayer();
     }
-    void tapAt(platform::Point at) {
-        auto target = root->hitTest(at);
-        ASSERT_NE(target, nullptr);
-        platform::TouchEvent began(platform::TouchPhase::BEGAN, at), ended(platform::TouchPhase::ENDED, at);
-        target->dispatchEvent(began);
-        target->dispatchEvent(ended);
-    }
+    void tapAt(platform::Point at) { testsupport::fingerTap(*root, at); }
     static platform::Point centreOf(const platform::DisplayObject& display) {
         const auto box = display.getBounds(nullptr);
         return {box.x + box.width / 2, box.y + box.height / 2};

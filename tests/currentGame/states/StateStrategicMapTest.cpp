@@ -1,5 +1,6 @@
 #include "currentGame/states/StateStrategicMap.h"
 
+#include "../../support/FingerTap.h"
 #include "../support/CampaignFixture.h"
 #include "../support/SoundsPlayed.h"
 #include "app/StateInitScenario.h"
@@ -116,13 +117,7 @@ protected:
         const auto box = map->castleOf(province)->display()->getBounds(nullptr);
         return {box.x + box.width / 2, box.y + box.height / 2};
     }
-    void tapAt(platform::Point at) {
-        auto target = root->hitTest(at);
-        ASSERT_NE(target, nullptr);
-        platform::TouchEvent began(platform::TouchPhase::BEGAN, at), ended(platform::TouchPhase::ENDED, at);
-        target->dispatchEvent(began);
-        target->dispatchEvent(ended);
-    }
+    void tapAt(platform::Point at) { testsupport::fingerTap(*root, at); }
     void tap(const std::string& province) { tapAt(castleCentre(province)); }
     // Open sea at the lower left, away from every castle and the buttons.
     void tapGround() { tapAt({40, 440}); }
