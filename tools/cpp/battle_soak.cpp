@@ -4,7 +4,9 @@
 //   battle_soak [--battles N] [--seed S] [--replay K] [--only I] [--trace]
 // Battles go round the maps; battle i has seed S + i. The first K battles are played twice and must
 // give the same event log. --only plays battle I alone (with --trace, to see what the AI thought).
-// Exit code 1 when any fault was seen.
+// A stalemate (armies of which no unit can hurt an enemy or take a building, ended by the watchdog)
+// is listed and counted apart: the unit tables, not the code, keep it going. Exit code 1 when any
+// other fault was seen.
 #include "currentGame/ai/tactic/AITrace.h"
 #include "currentGame/states/BattleSoak.h"
 #include "platform/Trace.h"
@@ -63,6 +65,7 @@ int main(int argc, char** argv) {
     std::map<std::string, int> wins;
     long long rounds = 0;
     int faults = 0;
+    int stalemates = 0;
     const auto start = std::chrono::steady_clock::now();
     int played = 0;
     for (int i = 0; i < battles; ++i) {
@@ -75,7 +78,10 @@ int main(int argc, char** argv) {
         std::optional<platform::TraceCapture> quiet; // the game's own traces are not the soak's report
         if (!currentGame::ai::tactic::AITrace::enabled()) quiet.emplace();
         const auto result = BattleSoak::play(m, battleSeed);
-        if (!result.fault.empty()) {
+        if (result.stalemate) {
+            ++stalemates;
+            std::printf("STALEMATE %s: %s\n", name.c_str(), result.fault.c_str());
+        } else if (!result.fault.empty()) {
             ++faults;
             std::printf("FAULT %s: %s\n", name.c_str(), result.fault.c_str());
         }
@@ -99,9 +105,10 @@ int main(int argc, char** argv) {
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("battles: %d in %.1f s, %.2f battles/s\n", played, seconds, played / seconds);
-    std::printf("rounds per battle: %.2f\n", static_cast<double>(rounds) / std::max(played, 1));
+    std::printf("turns (rounds) per battle: %.2f\n", static_cast<double>(rounds) / std::max(played, 1));
     for (const auto& [side, n] : wins)
         std::printf("wins %s: %d\n", side.c_str(), n);
+    std::printf("stalemates: %d\n", stalemates);
     std::printf("faults: %d\n", faults);
     platform::UserDataDir::clearOverride();
     std::error_code ignored;

@@ -84,6 +84,25 @@ std::string sidesOf(const std::vector<factions::FactionMember*>& members) {
     return out;
 }
 
+// True when no living unit can ever hurt a living enemy and none can take a building: the armies'
+// kinds, not the AI, keep such a battle from ending.
+bool armiesCannotEnd(const std::vector<factions::FactionMember*>& members) {
+    std::vector<const mapElements::units::Unit*> living;
+    for (const auto* m : members)
+        if (m && m->tacticalInfo)
+            for (const auto* unit : m->tacticalInfo->get_units())
+                if (unit && !unit->isDead()) living.push_back(unit);
+    for (const auto* unit : living) {
+        if (unit->canCaptureBuildings()) return false;
+        for (const auto* other : living)
+            if (factions::FactionsManager::get_instance().areEnemies(unit->get_owner().value_or(""),
+                                                                     other->get_owner().value_or("")) &&
+                unit->simulateIdealAttack(*other, 0, 0) > 0)
+                return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void BattleSoak::resetGame() {
@@ -213,7 +232,9 @@ BattleSoak::Result BattleSoak::play(const Matchup& matchup, unsigned seed, const
                                           (current ? current->id : std::string("nobody")) + "'s turn, " +
                                           battle.subStateName() + ")";
                 if (order.get_currentTurn() - lastProgress >= limits.deadlockRounds) {
-                    result.fault = "deadlock: no unit was hurt, died or was deployed for " +
+                    result.stalemate = armiesCannotEnd(order.get_playingMembers());
+                    result.fault = std::string(result.stalemate ? "stalemate" : "deadlock") +
+                                   ": no unit was hurt, died or was deployed for " +
                                    std::to_string(limits.deadlockRounds) + " rounds" + where + ";" +
                                    sidesOf(order.get_playingMembers());
                     break;

@@ -30,6 +30,9 @@ public:
     struct Result {
         std::string winner; // empty when the battle found none
         std::string fault;  // empty for a battle that ended
+        // A deadlock between armies of which no unit can hurt an enemy or take a building: the
+        // watchdog ended it, and the unit tables, not the AI, are to blame.
+        bool stalemate = false;
         int turns = 0;      // rounds begun
         double seconds = 0; // battle time
         std::size_t events = 0;
