@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs, on Debian, only the packages the build and the tests need that are missing.
+# Installs, on Debian, only the packages the build and the tests need that are missing; with
+# --fuzz also Debian's clang 16 and its runtime (libFuzzer, the sanitizers) for the fuzz preset.
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
@@ -8,6 +9,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   locales
 )
+if [ "${1:-}" = --fuzz ]; then
+  packages+=(clang-16 libclang-rt-16-dev)
+fi
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once optimised, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then builds the tree with clang and runs each
+# fuzz target for a short time on its corpus (TARNOVEL_FUZZ_SECONDS, 0 to skip).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
@@ -10,3 +11,7 @@ for preset in release sanitize; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
+seconds=${TARNOVEL_FUZZ_SECONDS:-20}
+if [ "$seconds" -gt 0 ]; then
+  tools/fuzz.sh --seconds "$seconds" --jobs 3 --seed 1
+fi

@@ -36,10 +36,12 @@ double threadCpuMs() {
     return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
 }
 
-SDL_Vertex lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
-    auto mix = [t](float x, float y) { return x + (y - x) * t; };
+// In double precision: the span between two far-apart float corners may not fit a float.
+SDL_Vertex lerp(const SDL_Vertex& a, const SDL_Vertex& b, double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    auto mix = [t](float x, float y) { return static_cast<float>(x + (static_cast<double>(y) - x) * t); };
     auto mixByte = [t](Uint8 x, Uint8 y) {
-        return static_cast<Uint8>(x + (static_cast<float>(y) - x) * t + 0.5f);
+        return static_cast<Uint8>(x + (static_cast<double>(y) - x) * t + 0.5);
     };
     return SDL_Vertex{{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
                       {mixByte(a.color.r, b.color.r), mixByte(a.color.g, b.color.g),
@@ -47,7 +49,13 @@ SDL_Vertex lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
                       {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
 }
 
-// Sutherland-Hodgman against one edge: keeps the side where `inside` holds.
+bool isFinite(const SDL_Vertex& v) {
+    return std::isfinite(v.position.x) && std::isfinite(v.position.y) && std::isfinite(v.tex_coord.x) &&
+           std::isfinite(v.tex_coord.y);
+}
+
+// Sutherland-Hodgman against one edge: keeps the side where `inside` holds. The crossing is
+// measured from the corner inside: from one far outside, its fraction would round away.
 template <class Inside, class Cross>
 std::vector<SDL_Vertex> clipEdge(const std::vector<SDL_Vertex>& in, Inside inside, Cross cross) {
     std::vector<SDL_Vertex> out;
@@ -55,15 +63,19 @@ std::vector<SDL_Vertex> clipEdge(const std::vector<SDL_Vertex>& in, Inside insid
         const SDL_Vertex& cur = in[i];
         const SDL_Vertex& prev = in[(i + in.size() - 1) % in.size()];
         const bool curIn = inside(cur), prevIn = inside(prev);
-        if (curIn != prevIn) out.push_back(lerp(prev, cur, cross(prev, cur)));
+        if (curIn != prevIn) {
+            const SDL_Vertex& kept = curIn ? cur : prev;
+            const SDL_Vertex& cut = curIn ? prev : cur;
+            out.push_back(lerp(kept, cut, cross(kept, cut)));
+        }
         if (curIn) out.push_back(cur);
     }
     return out;
 }
 
 std::vector<SDL_Vertex> clipToRect(std::vector<SDL_Vertex> poly, float l, float t, float r, float b) {
-    auto along = [](float from, float to, float edge) {
-        return to == from ? 0.f : (edge - from) / (to - from);
+    auto along = [](double from, double to, double edge) {
+        return to == from ? 0.0 : (edge - from) / (to - from);
     };
     poly = clipEdge(
         poly, [l](const SDL_Vertex& v) { return v.position.x >= l; },
@@ -228,8 +240,11 @@ void GpuRenderer::drawTriangles(const TextureSource* source, const Vertex* verti
     const float l = _area.x - kGuardBand, t = _area.y - kGuardBand;
     const float r = _area.x + _area.width + kGuardBand, b = _area.y + _area.height + kGuardBand;
     float minX = vertices[0].x, maxX = vertices[0].x, minY = vertices[0].y, maxY = vertices[0].y;
-    for (int i = 1; i < vertexCount; ++i) {
+    bool allFinite = true;
+    for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
+        allFinite =
+            allFinite && std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.u) && std::isfinite(v.v);
         minX = std::min(minX, v.x);
         maxX = std::max(maxX, v.x);
         minY = std::min(minY, v.y);
@@ -240,7 +255,7 @@ void GpuRenderer::drawTriangles(const TextureSource* source, const Vertex* verti
     _vertices.insert(_vertices.end(), vertices, vertices + vertexCount);
     const bool tooLarge =
         _splitLarge && _batchTexture && (maxX - minX > kSoftwareMaxEdge || maxY - minY > kSoftwareMaxEdge);
-    if (!needsClip && !tooLarge) {
+    if (allFinite && !needsClip && !tooLarge) {
         const std::size_t first = _indices.size();
         _indices.resize(first + static_cast<std::size_t>(indexCount));
         for (int i = 0; i < indexCount; ++i)
@@ -248,12 +263,14 @@ void GpuRenderer::drawTriangles(const TextureSource* source, const Vertex* verti
         return;
     }
     // Cut every triangle to the drawn area (and, for the software renderer, into small pieces).
+    // A triangle with a corner at infinity or NaN has no place to be cut to: it is dropped.
     const float al = static_cast<float>(_area.x), at = static_cast<float>(_area.y);
     const float ar = al + _area.width, ab = at + _area.height;
     for (int i = 0; i + 2 < indexCount; i += 3) {
         std::vector<SDL_Vertex> poly{toSdl(_vertices[base + indices[i]]),
                                      toSdl(_vertices[base + indices[i + 1]]),
                                      toSdl(_vertices[base + indices[i + 2]])};
+        if (!allFinite && !std::all_of(poly.begin(), poly.end(), isFinite)) continue;
         if (needsClip) poly = clipToRect(std::move(poly), al, at, ar, ab);
         for (std::size_t k = 1; k + 1 < poly.size(); ++k)
             emitTriangle(poly[0], poly[k], poly[k + 1], 0);

@@ -18,6 +18,7 @@ struct Date {
 };
 
 // Named values in insertion order. Small and linear: records and string maps hold tens of entries.
+// The members that touch the entries are defined below `Value`, where it is complete.
 class Fields {
 public:
     using Entry = std::pair<std::string, Value>;
@@ -31,13 +32,13 @@ public:
     void append(std::string name, Value value);
     const Value* find(std::string_view name) const;
     Value* find(std::string_view name);
-    bool contains(std::string_view name) const { return find(name) != nullptr; }
-    std::size_t size() const { return _entries.size(); }
-    bool empty() const { return _entries.empty(); }
-    void reserve(std::size_t n) { _entries.reserve(n); }
+    bool contains(std::string_view name) const;
+    std::size_t size() const;
+    bool empty() const;
+    void reserve(std::size_t n);
 
-    auto begin() const { return _entries.begin(); }
-    auto end() const { return _entries.end(); }
+    std::vector<Entry>::const_iterator begin() const;
+    std::vector<Entry>::const_iterator end() const;
 
     bool operator==(const Fields& other) const;
 
@@ -122,6 +123,25 @@ private:
                  Instance, Enumerator>
         _data;
 };
+
+inline bool Fields::contains(std::string_view name) const {
+    return find(name) != nullptr;
+}
+inline std::size_t Fields::size() const {
+    return _entries.size();
+}
+inline bool Fields::empty() const {
+    return _entries.empty();
+}
+inline void Fields::reserve(std::size_t n) {
+    _entries.reserve(n);
+}
+inline std::vector<Fields::Entry>::const_iterator Fields::begin() const {
+    return _entries.begin();
+}
+inline std::vector<Fields::Entry>::const_iterator Fields::end() const {
+    return _entries.end();
+}
 
 // "integer", "real", "map", ...: the kind's name for traces.
 const char* kindName(Value::Kind kind);

@@ -3,6 +3,7 @@
 // The start-up path on the shipped assets: a state manager over a bare root, a hand-driven clock
 // and a saved game in a temporary folder. `restart` starts a new run over the same saved game.
 
+#include "app/Singletons.h"
 #include "app/StateBoot.h"
 #include "app/StateInitScenario.h"
 #include "currentGame/config/CampaignTables.h"
@@ -66,34 +67,7 @@ protected:
         platform::Services::reset();
     }
 
-    static void resetAll() {
-        using namespace currentGame;
-        factions::FactionsManager::get_instance().destroy();
-        factions::FactionsManager::reset();
-        provinces::ProvincesManager::reset();
-        scenarios::Scenario::reset();
-        idle::buildings::IdleFactory::reset();
-        idle::buildings::IdleInfrastructure::reset();
-        idle::resources::IdleProduct::reset();
-        idle::resources::IdleResource::reset();
-        idle::resources::IdleStrategicResource::reset();
-        mapElements::units::UnitFactory::reset();
-        config::ScenariosConfig::reset();
-        config::UnitsConfig::reset();
-        config::IdleResourcesConfig::reset();
-        events::MainEventDispatcher::reset();
-        tutorial::TutorialManager::reset();
-        settings::StaticSettings::reset();
-        platform::Tweener::reset();
-        platform::RecordRegistry::reset();
-        platform::FontRegistry::reset();
-        zentho::facades::AnalyticsFacade::reset();
-        zentho::gamestate::GameStateManager::resetInstance();
-        zentho::media::GameAssetsManager::reset();
-        zentho::skeletal::factorys::ArmatureManager::reset();
-        zentho::controller::LayoutController::uiBuilder.reset();
-        zentho::statelib::State::resetPause();
-    }
+    static void resetAll() { app::resetSingletons(); }
 
     // Empties the data folder, as a new installation has it, once the last save is on disk.
     void clearDataFolder() {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using namespace platform;
@@ -118,6 +119,28 @@ TEST(GpuRenderer, GeometryFarOutsideTheViewPortIsCutToIt) {
     EXPECT_EQ(canvas.pixel(10, 10), 0x808080u);
     EXPECT_EQ(canvas.pixel(790, 470), 0x808080u);
     EXPECT_EQ(canvas.pixel(400, 200 + 40 + 20), 0xff0000u); // the bar, rotated down by 3000*0.01 + 400*0.01
+}
+
+TEST(GpuRenderer, DropsGeometryWithCornersAtInfinityOrNaNAndCutsHugeButFiniteSpans) {
+    Canvas canvas;
+    auto stage = std::make_shared<Stage>(800, 480);
+    auto strip = [&](std::uint32_t rgba, double x, double y, double scaleX) {
+        auto image = std::make_shared<Image>(solid(rgba));
+        image->setPosition(x, y);
+        image->setScaleX(scaleX);
+        image->setScaleY(3);
+        stage->addChild(image);
+    };
+    strip(0x0000ffff, -3e38, 100, 1.5e38); // from -3e38 to 3e38: no float holds the span
+    strip(0x00ff00ff, 0, 200, 1e39);       // its right side is infinite once in single precision
+    strip(0xffff00ff, NAN, 300, 1);
+    strip(0xff0000ff, 20, 400, 4);
+    canvas.renderer->renderStage(*stage, {0, 0, 800, 480});
+    EXPECT_EQ(canvas.pixel(400, 105), 0x0000ffu);
+    EXPECT_EQ(canvas.pixel(5, 205), 0x000000u);
+    EXPECT_EQ(canvas.pixel(400, 205), 0x000000u);
+    EXPECT_EQ(canvas.pixel(400, 305), 0x000000u);
+    EXPECT_EQ(canvas.pixel(25, 405), 0xff0000u);
 }
 
 TEST(GpuRenderer, ASmallRegionOfALargePictureMagnifiedManyTimesKeepsItsColour) {

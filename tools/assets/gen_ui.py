@@ -215,6 +215,15 @@ def label_bg(w, h):
     return c.image()
 
 
+def gateway_plate(w, h):
+    """Name plate hung under a gateway: dark glass with an icy rim; the view cuts it 3 x 3."""
+    c = Canvas(w, h)
+    c.rect((1, 2, w - 1, h - 1), (0, 0, 0, 90), None, radius=9)
+    c.rect((0, 0, w - 2, h - 3), (24, 38, 66, 225), (156, 214, 255), 2, radius=9)
+    c.rect((4, 3, w - 6, h / 2 - 2), (255, 255, 255, 30), None, radius=6)
+    return c.image()
+
+
 def ui_items():
     items = []
     add = lambda n, im: items.append((n, im))
@@ -254,6 +263,7 @@ def ui_items():
     add("text_panel", wood_frame(600, 110, border=12, radius=14))
     add("tooltip_background", tooltip(300, 150))
     add("province_label_background", label_bg(160, 24))
+    add("gateway_plate", gateway_plate(48, 28))
     for name in icons.ICONS:
         add("iconsNew/" + name, icon(name))
     return items

@@ -105,11 +105,21 @@ void StateStrategicBackground::init(std::shared_ptr<platform::DisplayObjectConta
 
 int StateStrategicBackground::update() {
     if (_inPause || gameController::GameController::get_instance().get_paused()) return CONTINUE;
+    if (_returnToMap) {
+        // The map handed over to this state, which has no screen: give the map back. No member
+        // advances in this call; the state manager updates this state beneath the map right after.
+        _returnToMap = false;
+        _mapCurrent = true;
+        return SWITCH_WITH_PREVIOUS;
+    }
     if (_firstUpdate) {
         _firstUpdate = false;
         if (auto& screen = mapScreen(); screen.build) {
             set_nextState(screen.build(_player, _scenario, _showSummary));
-            if (_nextState) return NEXT;
+            if (_nextState) {
+                _mapCurrent = true;
+                return NEXT;
+            }
         }
         // Without a map screen the campaign simply runs on as the current state.
         platform::trace("StateStrategicBackground: no campaign map screen; the campaign runs without one");
@@ -123,6 +133,15 @@ int StateStrategicBackground::update() {
         bus().dispatchEvent(won);
     }
     return CONTINUE;
+}
+
+void StateStrategicBackground::show() {
+    State::show();
+    // Shown again after the map was opened: the map switched to this state.
+    if (!_firstUpdate && _nextState) {
+        _mapCurrent = false;
+        _returnToMap = true;
+    }
 }
 
 void StateStrategicBackground::startAll() {
@@ -154,21 +173,37 @@ void StateStrategicBackground::onResume(platform::Event&) {
     startAll();
 }
 
+void StateStrategicBackground::allowPlayerAttacks() {
+    if (_player && _player->strategicInfo) _player->strategicInfo->set_canAttack(true);
+}
+
+void StateStrategicBackground::dropAttackOnPlayer(const std::string& why) {
+    platform::trace("StateStrategicBackground: " + why + "; the attack on the player is dropped");
+    startAll();
+    allowPlayerAttacks();
+}
+
 void StateStrategicBackground::onAttack(platform::Event& event) {
     auto* attack = dynamic_cast<ai::strategic::StrategicAttackEvent*>(&event);
-    if (!attack || !attack->attacker || !attack->defender) return;
+    if (!attack) return;
     Member* attacker = attack->attacker;
     Member* defender = attack->defender;
     const std::string province = attack->provinceId;
+    // An attack without two sides (a province that had no holder) or on a province the scenario
+    // lacks has nothing to settle: nothing is stopped, the campaign goes on.
+    if (!attacker || !defender || !attacker->strategicInfo || !defender->strategicInfo ||
+        !provinces::ProvincesManager::get_instance().getProvinceById(province)) {
+        platform::trace("StateStrategicBackground: the attack on province \"" + province +
+                        "\" has no attacker, no defender or no such province; it is ignored");
+        return;
+    }
     if (_player && _player->strategicInfo) _player->strategicInfo->set_canAttack(false);
     stopAll();
-    auto allowPlayerAttacks = [this] {
-        if (_player && _player->strategicInfo) _player->strategicInfo->set_canAttack(true);
-    };
+    std::erase_if(_delayedCalls, [](const platform::TweenHandle& call) { return !call.active(); });
     if (attacker->cpuControlled && defender->cpuControlled) {
         media::MediaPlayer::get_instance().play("SND_STRATEGIC_COMBAT");
         _delayedCalls.push_back(platform::Tweener::instance().delayedCall(
-            SIMULATED_BATTLE_DELAY, [this, attacker, defender, province, allowPlayerAttacks] {
+            SIMULATED_BATTLE_DELAY, [this, attacker, defender, province] {
                 processSimulatedBattle(attacker, defender, province);
                 allowPlayerAttacks();
             }));
@@ -176,20 +211,27 @@ void StateStrategicBackground::onAttack(platform::Event& event) {
     }
     if (!attacker->cpuControlled) return; // only computer members attack on the campaign
     auto game = record();
-    auto& screen = mapScreen();
-    if ((game && game->get_settings().cheat_aiDontAttack) || !_nextState || !screen.defend) {
-        if (!(game && game->get_settings().cheat_aiDontAttack))
-            platform::trace("StateStrategicBackground: no campaign map screen to fight the defence of " +
-                            province + " in; the attack is dropped");
+    if (game && game->get_settings().cheat_aiDontAttack) {
         startAll();
         allowPlayerAttacks();
+        return;
+    }
+    if (!_nextState || !mapScreen().defend) {
+        dropAttackOnPlayer("no campaign map screen to fight the defence of " + province + " in");
         return;
     }
     media::MediaPlayer::get_instance().play("SND_UNDER_ATTACK");
     std::weak_ptr<State> map = _nextState;
     _delayedCalls.push_back(platform::Tweener::instance().delayedCall(
-        DEFENCE_BATTLE_DELAY, [this, map, attacker, defender, province, allowPlayerAttacks] {
-            if (auto target = map.lock()) mapScreen().defend(*target, defender, attacker, defender, province);
+        DEFENCE_BATTLE_DELAY, [this, map, attacker, defender, province] {
+            auto target = map.lock();
+            // The battle starts through the map screen's switch, which only a current map makes.
+            if (!target || !isMapCurrent() || !mapScreen().defend) {
+                dropAttackOnPlayer("the campaign map is not the current screen at the defence of " +
+                                   province);
+                return;
+            }
+            mapScreen().defend(*target, defender, attacker, defender, province);
             allowPlayerAttacks();
         }));
 }
@@ -200,7 +242,12 @@ int StateStrategicBackground::drawBetween(int a, int b, double r) {
 
 void StateStrategicBackground::processSimulatedBattle(Member* attacker, Member* defender,
                                                       const std::string& provinceId) {
-    if (!attacker || !defender || !attacker->strategicInfo || !defender->strategicInfo) return;
+    if (!attacker || !defender || !attacker->strategicInfo || !defender->strategicInfo) {
+        platform::trace("StateStrategicBackground: the simulated battle for " + provinceId +
+                        " lacks a side; it is not fought");
+        resumeAll();
+        return;
+    }
     const auto attackerUnits = attacker->getRandomAvailableUnits(SIMULATED_UNITS, true);
     const auto defenderUnits = defender->getRandomAvailableUnits(SIMULATED_UNITS, true);
     using factions::StrategicInfoUtils;
@@ -210,7 +257,8 @@ void StateStrategicBackground::processSimulatedBattle(Member* attacker, Member* 
         StrategicInfoUtils::getBattleBonus(defender->strategicInfo->get_actionTimer().get_progress());
     const auto score =
         StrategicInfoUtils::simulateBattleBetween(attackerUnits, defenderUnits, attackerBonus, defenderBonus);
-    const bool attackerWon = score >= 0;
+    // The duel scores -1 when a side drew nobody; an undefended province still falls to an army.
+    const bool attackerWon = score >= 0 || (defenderUnits.empty() && !attackerUnits.empty());
     const auto& winnerUnits = attackerWon ? attackerUnits : defenderUnits;
     const auto& loserUnits = attackerWon ? defenderUnits : attackerUnits;
     const int winnerLoss = drawBetween(1, std::min<int>(2, static_cast<int>(winnerUnits.size())), uniform());

@@ -1,8 +1,16 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace platform {
+
+// Whether a number read from a file can be a coordinate, size, scale or angle: one that stays
+// finite in the renderer's single precision (a width of 1e39 is infinite there). NaN is not.
+inline bool fitsGeometry(double v) {
+    return std::abs(v) <= std::numeric_limits<float>::max();
+}
 
 struct Point {
     double x = 0;

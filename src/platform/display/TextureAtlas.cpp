@@ -24,6 +24,17 @@ int leadingInt(const char* text) {
     return static_cast<int>(toIntOr(std::trunc(v), 0));
 }
 
+// The first number of a region that is past the range of the geometry, as `"width" 1e39`; empty
+// when all fit. Unreadable numbers (NaN) are kept as the file gives them.
+std::string outOfRange(const pugi::xml_node& node, std::initializer_list<const char*> attrs) {
+    for (const char* attr : attrs)
+        if (const auto a = node.attribute(attr)) {
+            const double v = leadingNumber(a.value());
+            if (!std::isnan(v) && !fitsGeometry(v)) return std::string("\"") + attr + "\" " + a.value();
+        }
+    return {};
+}
+
 bool required(const pugi::xml_node& node, const char* attr, pugi::xml_attribute& out, std::string& error) {
     out = node.attribute(attr);
     if (!out) {
@@ -41,7 +52,7 @@ std::shared_ptr<TextureAtlas> TextureAtlas::fromXml(std::shared_ptr<Texture> tex
                                                     const std::string& path) {
     auto atlas = std::make_shared<TextureAtlas>(std::move(texture));
     std::string error;
-    if (!atlas->parse(xml, error)) {
+    if (!atlas->parse(xml, path, error)) {
         trace("TextureAtlas: " + path + ": " + error + "; the atlas has no regions");
         atlas->_regions.clear();
     }
@@ -61,7 +72,7 @@ std::shared_ptr<TextureAtlas> TextureAtlas::load(const std::string& picturePath,
     return fromXml(std::move(texture), *xml, AssetFiles::resolve(xmlPath).string());
 }
 
-bool TextureAtlas::parse(const std::string& xml, std::string& error) {
+bool TextureAtlas::parse(const std::string& xml, const std::string& path, std::string& error) {
     pugi::xml_document doc;
     const auto result = doc.load_buffer(xml.data(), xml.size());
     if (!result) {
@@ -92,6 +103,14 @@ bool TextureAtlas::parse(const std::string& xml, std::string& error) {
             !required(node, "y", ry, error) || !required(node, "width", rw, error) ||
             !required(node, "height", rh, error))
             return false;
+        if (const std::string bad = outOfRange(node, {"x", "y", "width", "height", "pX", "pY", "frameX",
+                                                      "frameY", "frameWidth", "frameHeight"});
+            !bad.empty()) {
+            trace("TextureAtlas: " + path + ": <" + node.name() + " name=\"" + rn.value() + "\">: " + bad +
+                  " is out of range; the region is left out");
+            ++counter;
+            continue;
+        }
         AtlasRegion region;
         region.name = rn.value();
         region.rect = {leadingNumber(rx.value()), leadingNumber(ry.value()), leadingNumber(rw.value()),

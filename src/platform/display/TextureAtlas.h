@@ -31,7 +31,8 @@ public:
     explicit TextureAtlas(std::shared_ptr<Texture> texture, std::string name = {});
 
     // Reads the regions of `xml` over `texture`. A broken file (bad XML, a missing required
-    // attribute) is traced with `path` and gives an atlas without regions.
+    // attribute) is traced with `path` and gives an atlas without regions; a region with a number
+    // past the range of the geometry (a width of 1e39) is traced and left out.
     static std::shared_ptr<TextureAtlas> fromXml(std::shared_ptr<Texture> texture, const std::string& xml,
                                                  const std::string& path);
     // Picture and description from files (through AssetFiles); a missing file is traced and gives an
@@ -62,7 +63,7 @@ private:
         AtlasRegion region;
         std::shared_ptr<Texture> texture;
     };
-    bool parse(const std::string& xml, std::string& error);
+    bool parse(const std::string& xml, const std::string& path, std::string& error);
 
     std::shared_ptr<Texture> _texture;
     std::string _name;

@@ -51,8 +51,30 @@ std::vector<double> LayoutGroup::signature() const {
     return s;
 }
 
+namespace {
+// Validation passes: the outermost `validate` begins one; a group validated in the current pass
+// and not invalidated since is left alone by the nested calls (every measure of a group validates
+// it, and without this nested groups were laid out a power of their depth times).
+unsigned long long validationPass = 0;
+int validationDepth = 0;
+} // namespace
+
+void LayoutGroup::invalidate() {
+    _signature.clear();
+    _validPass = 0;
+    DisplayChanges::raise();
+}
+
 void LayoutGroup::validate() {
     if (_validating) return;
+    if (validationDepth == 0)
+        ++validationPass;
+    else if (_validPass == validationPass)
+        return;
+    struct Depth {
+        Depth() { ++validationDepth; }
+        ~Depth() { --validationDepth; }
+    } depth;
     _validating = true;
     for (const auto& child : children())
         if (auto* group = dynamic_cast<LayoutGroup*>(child.get())) group->validate();
@@ -70,24 +92,33 @@ void LayoutGroup::validate() {
         _signature = signature();
     }
     _validating = false;
+    _validPass = validationPass;
 }
 
 Rectangle LayoutGroup::getBounds(const DisplayObject* targetSpace) const {
     const_cast<LayoutGroup*>(this)->validate();
-    Rectangle bounds = DisplayObjectContainer::getBounds(targetSpace);
-    if (std::isnan(_explicitWidth) && std::isnan(_explicitHeight)) return bounds;
+    if (std::isnan(_explicitWidth) && std::isnan(_explicitHeight))
+        return DisplayObjectContainer::getBounds(targetSpace);
     const Rectangle childBounds = DisplayObjectContainer::getBounds(this);
     const double w = std::isnan(_explicitWidth) ? childBounds.right() : _explicitWidth;
     const double h = std::isnan(_explicitHeight) ? childBounds.bottom() : _explicitHeight;
     const Matrix m = getTransformationMatrix(targetSpace);
-    const Point corners[4] = {m.transformPoint(0, 0), m.transformPoint(w, 0), m.transformPoint(0, h),
-                              m.transformPoint(w, h)};
-    double l = corners[0].x, r = l, t = corners[0].y, b = t;
-    for (const auto& p : corners) {
-        l = std::min(l, p.x), r = std::max(r, p.x), t = std::min(t, p.y), b = std::max(b, p.y);
-    }
-    const Rectangle box{l, t, r - l, b - t};
-    return numChildren() == 0 ? box : bounds.unionWith(box);
+    auto transformed = [&m](const Rectangle& r) {
+        const Point corners[4] = {m.transformPoint(r.x, r.y), m.transformPoint(r.right(), r.y),
+                                  m.transformPoint(r.x, r.bottom()), m.transformPoint(r.right(), r.bottom())};
+        double l = corners[0].x, rt = l, t = corners[0].y, b = t;
+        for (const auto& p : corners) {
+            l = std::min(l, p.x), rt = std::max(rt, p.x), t = std::min(t, p.y), b = std::max(b, p.y);
+        }
+        return Rectangle{l, t, rt - l, b - t};
+    };
+    const Rectangle box = transformed({0, 0, w, h});
+    if (numChildren() == 0) return box;
+    // Without rotation or skew the children's box maps exactly; measuring the children a second
+    // time would double the work at every level of nesting.
+    const Rectangle bounds =
+        m.b == 0 && m.c == 0 ? transformed(childBounds) : DisplayObjectContainer::getBounds(targetSpace);
+    return bounds.unionWith(box);
 }
 
 void LayoutGroup::render(RenderTarget& target, const RenderState& parentState) {

@@ -28,10 +28,7 @@ public:
 
     // Runs the layout now when anything changed (nested groups first).
     void validate();
-    void invalidate() {
-        _signature.clear();
-        DisplayChanges::raise();
-    }
+    void invalidate();
 
     Rectangle getBounds(const DisplayObject* targetSpace) const override;
     void render(RenderTarget& target, const RenderState& parentState) override;
@@ -50,6 +47,7 @@ private:
     std::vector<DataEntry> _data;
     std::vector<double> _signature;
     bool _validating = false;
+    unsigned long long _validPass = 0; // the validation pass that last left it valid
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/AssetFiles.h"
 #include "platform/Trace.h"
+#include "platform/display/Geometry.h"
 #include "platform/ui/LayoutComponents.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/List.h"
@@ -17,6 +18,16 @@ namespace {
 
 // Deeper nesting than any screen needs is refused, so no file can exhaust the stack.
 constexpr int kMaxDepth = 64;
+
+// A number in a plain value that no coordinate, size or scale could hold (1e39 is infinite once
+// drawn); null when there is none.
+const ordered_json* outOfRangeNumber(const ordered_json& raw, int depth = 0) {
+    if (raw.is_number_float() && !fitsGeometry(raw.get<double>())) return &raw;
+    if ((raw.is_array() || raw.is_object()) && depth <= kMaxDepth)
+        for (const auto& item : raw)
+            if (const auto* bad = outOfRangeNumber(item, depth + 1)) return bad;
+    return nullptr;
+}
 
 struct Builder {
     std::shared_ptr<TextureProvider> textures;
@@ -59,6 +70,8 @@ struct Builder {
                 }
             return layoutfile::createHelper(cls, params, out, error);
         }
+        if (const auto* bad = outOfRangeNumber(raw))
+            return error = "the number " + bad->dump() + " is out of range", false;
         out.json = raw;
         return true;
     }

@@ -1,5 +1,7 @@
 #include "../support/CampaignFixture.h"
 
+#include "../../support/ScriptedRandom.h"
+
 #include "../UnitTableFixture.h"
 #include "currentGame/ai/idle/IdleAIDirector.h"
 #include "currentGame/ai/strategic/AIDirector.h"
@@ -193,6 +195,184 @@ TEST_F(CampaignAttackTest, TheTutorialProvinceIsNeverInvaded) {
     // cpuB holds every other province: its only enemy neighbour is the player's P1.
     EXPECT_EQ(factions::StrategicInfoUtils::getAttackableProvinces(*cpuB), std::vector<std::string>{"P1"});
     EXPECT_FALSE(announce());
+}
+
+TEST_F(CampaignAttackTest, ChecksRunOnTheirSchedule) {
+    auto& d = director();
+    const double start = clock->programMs();
+    d.update(); // never resumed: the first check waits 45 to 55 s
+    EXPECT_GE(d.get_nextAttackCheck(), start + 45000);
+    EXPECT_LT(d.get_nextAttackCheck(), start + 55000);
+    d.resume(); // resumed (campaign start, map shown, battle settled): 5 to 15 s
+    EXPECT_GE(d.get_nextAttackCheck(), start + 5000);
+    EXPECT_LT(d.get_nextAttackCheck(), start + 15000);
+    // Until then updates check nothing; the check after it comes 3 to 8 s later, announced or not.
+    clock->setProgramMs(d.get_nextAttackCheck());
+    d.update();
+    EXPECT_TRUE(log.lines.empty());
+    for (int i = 0; i < 20; ++i) {
+        clock->advanceMs(d.get_nextAttackCheck() + 1 - clock->programMs());
+        const double now = clock->programMs();
+        d.update();
+        EXPECT_GE(d.get_nextAttackCheck(), now + 3000);
+        EXPECT_LT(d.get_nextAttackCheck(), now + 8000);
+        platform::Tweener::instance().advanceTime(3.1); // any announcement runs its course
+    }
+}
+
+TEST_F(CampaignAttackTest, AnArmyStillOrganisingNeverAnnounces) {
+    auto& timer = cpuB->strategicInfo->get_actionTimer();
+    timer.reset();
+    timer.start(20); // 1200 s: 240 s stay below a quarter of it
+    auto& d = director();
+    d.resume();
+    for (int i = 0; i < 30; ++i) {
+        clock->advanceMs(8000);
+        d.update();
+    }
+    ASSERT_LT(timer.get_progress(), 0.25);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(CampaignAttackTest, WinProbabilityTable) {
+    using types::WinProbability;
+    // On Hard the computer's fighters are drawn by rating, not shuffled.
+    record()->get_settings().difficulty = settings::DifficultyMode::DIFFICULT_HARD;
+    // Scripted draws of 0: every pick takes the first unit of the stock, soldiers before archers.
+    auto random = std::make_shared<testsupport::ScriptedRandom>(0.0);
+    factions::StrategicInfoUtils::simulateBattleBetween({"SOLDIER"}, {"ARCHER"}, 0, 0); // prototypes first
+    platform::Services::setRandom(random);
+    // cpuB's army is fully organised, cpuA's has just begun: see the simulated battle's duels.
+    auto& own = cpuB->strategicInfo->get_actionTimer();
+    auto& theirs = cpuA->strategicInfo->get_actionTimer();
+    own.reset();
+    own.start(1);
+    clock->advanceMs(60'000);
+    theirs.reset();
+    theirs.start(1);
+    using Army = std::vector<std::pair<const char*, int>>;
+    const struct {
+        const char* name;
+        Army own, theirs;
+        WinProbability expected;
+    } cases[] = {
+        {"no own units", {}, {{"SOLDIER", 3}}, WinProbability::NONE},
+        {"4 against nobody: score -1", {{"SOLDIER", 4}}, {}, WinProbability::LOW},
+        {"5 against nobody: score -1", {{"SOLDIER", 5}}, {}, WinProbability::MEDIUM},
+        {"1 unit, score 0", {{"ARCHER", 1}}, {{"SOLDIER", 1}, {"ARCHER", 1}}, WinProbability::MEDIUM},
+        {"1 unit, score 1", {{"ARCHER", 1}}, {{"SOLDIER", 1}}, WinProbability::HIGH},
+        {"2 units, score -2", {{"SOLDIER", 2}}, {{"ARCHER", 2}}, WinProbability::LOW},
+        {"6 units, score 1", {{"SOLDIER", 6}}, {{"SOLDIER", 1}}, WinProbability::MEDIUM},
+        {"6 units, score 2", {{"ARCHER", 6}}, {{"SOLDIER", 2}}, WinProbability::HIGH},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto [member, army] : {std::pair{cpuB, &c.own}, std::pair{cpuA, &c.theirs}})
+            for (const char* unit : {"SOLDIER", "ARCHER"}) {
+                while (member->strategicInfo->removeUnit(unit)) {
+                }
+                for (auto [id, count] : *army)
+                    if (std::string(id) == unit)
+                        for (int i = 0; i < count; ++i)
+                            member->strategicInfo->idleEngine->forceProductCreation(unit);
+            }
+        EXPECT_EQ(ai::strategic::StrategicBehaviour(cpuB).getWinProbability("P2"), c.expected);
+    }
+}
+
+TEST_F(CampaignAttackTest, ResourceStatusTable) {
+    using types::ProvinceResourceStatus;
+    auto& provinces = provinces::ProvincesManager::get_instance();
+    provinces.assignProvince(human, "P1", false);
+    provinces.assignProvince(cpuB, "P3", false);
+    // cpuA holds P2 (rock, wood); the province table's rows are P1 rock, P3 wood, P4 rock.
+    const struct {
+        factions::FactionMember* attacker;
+        const char* province;
+        ProvinceResourceStatus expected;
+    } cases[] = {
+        {cpuB, "P1", ProvinceResourceStatus::PLAYER_CONTROLLED},
+        {cpuB, "P2", ProvinceResourceStatus::NO_NEW_RESOURCES}, // cpuB has rock and wood already
+        {cpuA, "P3", ProvinceResourceStatus::NO_NEW_RESOURCES},
+        {human, "P4", ProvinceResourceStatus::NO_NEW_RESOURCES},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ai::strategic::StrategicBehaviour(c.attacker).getProvinceResourceStatus(c.province),
+                  c.expected)
+            << c.attacker->id << " on " << c.province;
+    provinces.assignProvince(cpuA, "P3", false);
+    // cpuB is left with P4 (rock): cpuA's P2 would bring it wood.
+    EXPECT_EQ(ai::strategic::StrategicBehaviour(cpuB).getProvinceResourceStatus("P2"),
+              ProvinceResourceStatus::HAS_NEW_RESOURCES);
+    // A province without a holder counts as no computer member's.
+    cpuB->strategicInfo->unAssignProvince("P4", false);
+    EXPECT_EQ(ai::strategic::StrategicBehaviour(cpuA).getProvinceResourceStatus("P4"),
+              ProvinceResourceStatus::PLAYER_CONTROLLED);
+}
+
+TEST_F(CampaignAttackTest, AProvinceWithoutHolderIsNoTarget) {
+    // cpuB's only province loses its holder; cpuA next to it finds nothing to attack there.
+    cpuB->strategicInfo->unAssignProvince("P4", false);
+    for (int i = 0; i < 6; ++i)
+        cpuA->strategicInfo->idleEngine->forceProductCreation("ARCHER");
+    log.lines.clear(); // "First Archer trained"
+    EXPECT_TRUE(factions::StrategicInfoUtils::getAttackableProvinces(*cpuA).empty());
+    auto& d = *cpuA->strategicInfo->aiDirector;
+    cpuA->strategicInfo->get_actionTimer().start(1);
+    d.resume();
+    for (int i = 0; i < 50; ++i) {
+        clock->advanceMs(8000);
+        d.update();
+    }
+    EXPECT_TRUE(log.lines.empty()) << ::testing::PrintToString(log.lines);
+}
+
+TEST_F(CampaignAttackTest, StoppingOrDestroyingTheDirectorDropsItsAnnouncement) {
+    for (const char* how : {"stop", "destroy"}) {
+        SCOPED_TRACE(how);
+        ASSERT_TRUE(announce());
+        EXPECT_EQ(director().pendingAnnouncements(), 1u);
+        if (std::string(how) == "stop")
+            director().stop();
+        else
+            cpuB->strategicInfo->aiDirector.reset(); // what the member's campaign state does on destroy
+        platform::Tweener::instance().advanceTime(3.1);
+        EXPECT_EQ(log.lines, std::vector<std::string>{
+                                 "TextMessageEvent::EVENT_TEXT_MESSAGE|cpuB:Preparing to attack..."});
+        log.lines.clear();
+        if (std::string(how) == "stop") {
+            EXPECT_FALSE(director().isGoingToAttack());
+            EXPECT_EQ(director().pendingAnnouncements(), 0u);
+            cpuB->strategicInfo->get_actionTimer().start(1);
+        }
+    }
+}
+
+TEST_F(CampaignAttackTest, OfTwoAnnouncementsOnlyTheFirstToComeDueAttacks) {
+    // cpuA's archers are a fair target for cpuB's soldiers only for the wood of P2; cpuA's archers
+    // are sure to beat them at P4.
+    while (cpuB->strategicInfo->removeUnit("ARCHER")) {
+    }
+    for (int i = 0; i < 6; ++i) {
+        cpuA->strategicInfo->idleEngine->forceProductCreation("ARCHER");
+        cpuB->strategicInfo->idleEngine->forceProductCreation("SOLDIER");
+    }
+    cpuA->strategicInfo->get_actionTimer().start(1);
+    auto& other = *cpuA->strategicInfo->aiDirector;
+    ASSERT_TRUE(announce());
+    platform::Tweener::instance().advanceTime(1);
+    for (int i = 0; i < 200 && !other.isGoingToAttack(); ++i) {
+        clock->advanceMs(60'000);
+        other.update();
+    }
+    ASSERT_TRUE(other.isGoingToAttack());
+    platform::Tweener::instance().advanceTime(2.5); // cpuB's comes due
+    platform::Tweener::instance().advanceTime(1);   // cpuA's comes due and finds itself cancelled
+    std::vector<std::string> attacks;
+    for (const auto& line : log.lines)
+        if (line.rfind("AIDirector::", 0) == 0) attacks.push_back(line);
+    EXPECT_EQ(attacks, std::vector<std::string>{"AIDirector::EVENT_STRATEGIC_ATTACK|cpuB>P2>cpuA"});
+    EXPECT_FALSE(other.isGoingToAttack());
 }
 
 TEST(CampaignAttackEventsTest, CarryTheirFixedTypes) {

@@ -210,19 +210,7 @@ TEST_F(IdleEngineTest, APaidUpgradeAtTheMaximumLevelIsRefused) {
 }
 
 TEST_F(IdleEngineTest, BuyingAsManyLevelsAsAffordableEndsOnAFreeCurve) {
-    using namespace idle::buildings;
-    IdleInfrastructure::create(testsupport::row({{"ORDER", "2"},
-                                                 {"ID", "FREE"},
-                                                 {"NAME", "Free"},
-                                                 {"BASE_COST", "0"},
-                                                 {"COST_MULT", "1"},
-                                                 {"COST_FUNC", "EXP"},
-                                                 {"BASE_INCOME", "1"},
-                                                 {"INCOME_MULT", "1"},
-                                                 {"INCOME_FUNC", "LINEAL"},
-                                                 {"GENERATES", "MONEY"},
-                                                 {"NEEDS", "ROCK"},
-                                                 {"MAX_LEVEL", "-1"}}));
+    addInfrastructure("FREE", "0");
     auto& engine = start(cpuA, {"P1"}, 100);
     engine.upgradeMode = idle::UpgradeMode::UPGRADE_MAX;
     engine.update();

@@ -115,7 +115,8 @@ TEST(Unit, MovementKindsChooseCostsAndSound) {
         const Unit u(row);
         EXPECT_EQ(u.get_movement().movementType, c.kind) << c.cell.value_or("<none>");
         EXPECT_EQ(u.get_movement().soundId, c.sound) << c.cell.value_or("<none>");
-        EXPECT_EQ(typeid(u.get_movementHeuristic()), c.costs) << c.cell.value_or("<none>");
+        const auto& heuristic = u.get_movementHeuristic();
+        EXPECT_EQ(typeid(heuristic), c.costs) << c.cell.value_or("<none>");
         EXPECT_EQ(u.get_movementHeuristic().get_unit(), &u);
         EXPECT_EQ(u.get_attackRangeHeuristic().get_unit(), &u);
         EXPECT_EQ(u.get_movement().soundLoop, c.loop) << c.cell.value_or("<none>");

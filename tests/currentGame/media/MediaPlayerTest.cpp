@@ -1,5 +1,6 @@
 #include "currentGame/media/MediaPlayer.h"
 #include "../../platform/audio/FakeMixer.h"
+#include "../../support/ScriptedRandom.h"
 #include "platform/Services.h"
 #include "platform/Trace.h"
 #include "platform/audio/AudioSystem.h"
@@ -8,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 
 using currentGame::media::MediaPlayer;
 using platform::audio::AudioSystem;
@@ -16,23 +16,14 @@ using testing_audio::FakeMixer;
 
 namespace {
 
-class ScriptedRandom final : public platform::RandomSource {
-public:
-    double next() override {
-        if (values.empty()) return 0;
-        double v = values.front();
-        values.pop_front();
-        return v;
-    }
-    std::deque<double> values;
-};
+using testsupport::ScriptedRandom;
 
 struct MediaPlayerTest : ::testing::Test {
     void SetUp() override {
         mixer = std::make_shared<FakeMixer>();
         AudioSystem::setMixer(mixer);
         platform::Tweener::reset();
-        random = std::make_shared<ScriptedRandom>();
+        random = std::make_shared<ScriptedRandom>(0.0);
         platform::Services::setRandom(random);
         MediaPlayer::setVolumeSource([this] { return volumes; });
         MediaPlayer::reset();
@@ -236,7 +227,7 @@ TEST_F(MediaPlayerTest, APlayDuringAFadeKeepsTheNewPlaybackAndEndsOnlyTheFadedOn
 }
 
 TEST_F(MediaPlayerTest, RotationDrawsByWeightAndPlaysEachTrackOnceFrom50Ms) {
-    random->values = {0.5, 0.2, 0.95};
+    random->draws = {0.5, 0.2, 0.95};
     MediaPlayer::Weights w;
     w["MUSIC_BATTLE"] = 0.3;
     w["MUSIC_INGAME_1"] = 0.6;

@@ -1,17 +1,22 @@
 #include "currentGame/states/StateStrategicBackground.h"
 
+#include "../../support/ScriptedRandom.h"
 #include "../UnitTableFixture.h"
 #include "../support/CampaignFixture.h"
 #include "currentGame/ai/strategic/AIDirector.h"
+#include "currentGame/ai/strategic/ProvinceConqueredEvent.h"
 #include "currentGame/ai/strategic/StrategicAttackEndedEvent.h"
 #include "currentGame/ai/strategic/StrategicAttackEvent.h"
 #include "currentGame/config/UnitsConfig.h"
 #include "currentGame/events/TextMessageEvent.h"
 #include "currentGame/factions/events/FactionMemberEvent.h"
+#include "currentGame/factions/info/utils/StrategicInfoUtils.h"
 #include "currentGame/gameController/GameController.h"
 #include "currentGame/mapElements/units/UnitFactory.h"
+#include "platform/Trace.h"
 #include "platform/notifications/DeviceNotifications.h"
 #include "zentho/facades/LocalNotificationsFacade.h"
+#include "zentho/statelib/StateManager.h"
 #include "zentho/utils/ActionTimerComponent.h"
 
 using namespace currentGame;
@@ -37,10 +42,13 @@ class StateStrategicBackgroundTest : public testsupport::CampaignFixture {
 protected:
     void SetUp() override {
         CampaignFixture::SetUp();
-        buildMembersWithUnits({
-            {.id = "SOLDIER", .soft = 4, .defence = 3},
-            {.id = "ARCHER", .soft = 9, .defence = 3},
-        });
+        // The player has room to train ten units at once (the notification cases need long queues).
+        buildMembersWithUnits(
+            {
+                {.id = "SOLDIER", .soft = 4, .defence = 3},
+                {.id = "ARCHER", .soft = 9, .defence = 3},
+            },
+            "10");
         auto& factions = factions::FactionsManager::get_instance();
         for (auto* member : factions.getAllMembers())
             member->strategicInfo->init();
@@ -78,9 +86,31 @@ protected:
         for (int i = 0; i < count; ++i)
             member->strategicInfo->idleEngine->forceProductCreation(unit);
     }
+    // Exactly `count` units of `unit` in the member's stock.
+    void setStock(factions::FactionMember* member, const char* unit, int count) {
+        while (member->strategicInfo->removeUnit(unit)) {
+        }
+        give(member, unit, count);
+    }
+    // Sum of every member's campaign ticks: how many members have advanced so far.
+    int ticks() const {
+        int total = 0;
+        for (auto* m : {human, cpuA, cpuB})
+            total += m->strategicInfo->get_currentTick();
+        return total;
+    }
     std::shared_ptr<StateStrategicBackground> campaign;
     testsupport::BusLog log;
     platform::Subscriptions defended;
+};
+
+// Stands for the campaign map screen: leaves with the code it is given, once, and counts its shows.
+class StandInMap : public State {
+public:
+    int update() override { return std::exchange(code, CONTINUE); }
+    void show() override { ++shown; }
+    int code = CONTINUE;
+    int shown = 0;
 };
 
 TEST_F(StateStrategicBackgroundTest, BuildingItClearsThePendingBattleAndInvasionInMemoryOnly) {
@@ -167,17 +197,6 @@ TEST_F(StateStrategicBackgroundTest, SuspensionSavesTheCampaignAndLeavesReminder
 
 TEST_F(StateStrategicBackgroundTest, SimulatedBattles) {
     startCampaign();
-    // A defender without units loses nothing and holds the province.
-    give(cpuA, "SOLDIER", 2);
-    const int provincesBefore = static_cast<int>(cpuB->strategicInfo->get_provinces().size());
-    campaign->processSimulatedBattle(cpuA, cpuB, "P3");
-    EXPECT_EQ(provinces::ProvincesManager::get_instance().getOwner("P3"), cpuB);
-    EXPECT_EQ(static_cast<int>(cpuB->strategicInfo->get_provinces().size()), provincesBefore);
-    // The seeded draw takes both of the loser's soldiers (it may take one to three, as many as it sent).
-    EXPECT_EQ(cpuA->strategicInfo->getResourceCount("SOLDIER"), 0);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"cpuB:Defended P3",
-                                                   "AIDirector::EVENT_STRATEGIC_ATTACK_ENDED|cpuA>P3>cpuB"}));
-    log.lines.clear();
     // Organised archers beat a lone soldier whose army has just begun organising: the province
     // changes hands and the loser loses its one unit.
     clock->advanceMs(3600'000);
@@ -194,11 +213,26 @@ TEST_F(StateStrategicBackgroundTest, SimulatedBattles) {
     EXPECT_EQ(cpuB->strategicInfo->getResourceCount("SOLDIER"), 0);
     const int lost = archers - cpuA->strategicInfo->getResourceCount("ARCHER") -
                      cpuA->strategicInfo->getResourceCount("SOLDIER");
-    // Seeded: the winner loses two of its units (one or two may go) and loots about 825 s of its net income
+    // Seeded: the winner loses one of its units (one or two may go) and loots about 362 s of its net income
     // (between 360 and 900 s).
-    EXPECT_EQ(lost, 2);
+    EXPECT_EQ(lost, 1);
     const double earned = cpuA->strategicInfo->idleEngine->get_money() - money;
-    EXPECT_NEAR(earned, 1650.3482301588056, 1e-9);
+    EXPECT_NEAR(earned, 723.62878332049115, 1e-9);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"AIDirector::EVENT_PROVINCE_CONQUERED|",
+                                                   "AIDirector::EVENT_STRATEGIC_ATTACK_ENDED|cpuA>P3>cpuB"}));
+    log.lines.clear();
+    provinces::ProvincesManager::get_instance().assignProvince(cpuB, "P3", false);
+    // A defender without units (it lost its soldier above) loses the province to any army, which
+    // loses one or two of the units it sent.
+    auto armyOf = [](factions::FactionMember* m) {
+        return m->strategicInfo->getResourceCount("ARCHER") + m->strategicInfo->getResourceCount("SOLDIER");
+    };
+    ASSERT_EQ(armyOf(cpuB), 0);
+    const int before = armyOf(cpuA);
+    campaign->processSimulatedBattle(cpuA, cpuB, "P3");
+    EXPECT_EQ(provinces::ProvincesManager::get_instance().getOwner("P3"), cpuA);
+    EXPECT_GE(before - armyOf(cpuA), 1);
+    EXPECT_LE(before - armyOf(cpuA), 2);
     EXPECT_EQ(log.lines, (std::vector<std::string>{"AIDirector::EVENT_PROVINCE_CONQUERED|",
                                                    "AIDirector::EVENT_STRATEGIC_ATTACK_ENDED|cpuA>P3>cpuB"}));
 }
@@ -240,6 +274,367 @@ TEST_F(StateStrategicBackgroundTest, AnAttackOnThePlayerWithoutAMapScreenIsDropp
     EXPECT_TRUE(human->strategicInfo->get_actionTimer().get_started());
     platform::Tweener::instance().advanceTime(5);
     EXPECT_EQ(provinces::ProvincesManager::get_instance().getOwner("P1"), human);
+}
+
+TEST_F(StateStrategicBackgroundTest, TheMapComesBackOnTheUpdateAfterItHandedOverToTheCampaign) {
+    auto map = std::make_shared<StandInMap>();
+    StateStrategicBackground::setMapScreen({[&](auto*, auto*, bool) { return map; }, {}});
+    campaign = std::make_shared<StateStrategicBackground>(human, nullptr, false);
+    auto root = std::make_shared<platform::Sprite>();
+    zentho::statelib::StateManager manager(root.get());
+    manager.init(campaign, zentho::gamestate::GameStateManager::get_instance().get_gameState(), false);
+    auto frame = [&] {
+        const int before = ticks();
+        manager.update();
+        return ticks() - before;
+    };
+    EXPECT_EQ(frame(), 1); // opens the map, then runs beneath it
+    EXPECT_EQ(manager.currentState(), map);
+    EXPECT_TRUE(campaign->isMapCurrent());
+    map->code = State::SWITCH_WITH_PREVIOUS; // an own-castle tap or a management button
+    EXPECT_EQ(frame(), 0);
+    EXPECT_EQ(manager.currentState(), campaign);
+    EXPECT_FALSE(campaign->isMapCurrent());
+    EXPECT_EQ(frame(), 1); // gives the map back and still advances one member
+    EXPECT_EQ(manager.currentState(), map);
+    EXPECT_EQ(map->shown, 2);
+    EXPECT_TRUE(campaign->isMapCurrent());
+    EXPECT_EQ(frame(), 1);
+    EXPECT_EQ(manager.currentState(), map);
+}
+
+TEST_F(StateStrategicBackgroundTest, AnAttackOnThePlayerBecomesABattleOnlyThroughTheCurrentMap) {
+    enum class Meanwhile { NOTHING, MAP_HANDED_OVER, HANDED_OVER_AND_BACK, CAMPAIGN_DESTROYED };
+    const struct {
+        const char* name;
+        Meanwhile meanwhile;
+        bool battle;
+    } cases[] = {
+        {"the map stays current", Meanwhile::NOTHING, true},
+        {"the map handed over and the delay ends first", Meanwhile::MAP_HANDED_OVER, false},
+        {"the map handed over and came back", Meanwhile::HANDED_OVER_AND_BACK, true},
+        {"the campaign ended meanwhile", Meanwhile::CAMPAIGN_DESTROYED, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> battles;
+        auto map = std::make_shared<StandInMap>();
+        StateStrategicBackground::setMapScreen(
+            {[&](auto*, auto*, bool) { return map; },
+             [&](State& target, auto* player, auto* attacker, auto* defender, const std::string& province) {
+                 EXPECT_EQ(&target, map.get());
+                 battles.push_back(player->id + ":" + attacker->id + ">" + province + ">" + defender->id);
+             }});
+        startCampaign();
+        ASSERT_EQ(campaign->update(), State::NEXT);
+        platform::TraceCapture traces;
+        ai::strategic::StrategicAttackEvent attack("P1", cpuB, human);
+        events::MainEventDispatcher::get_instance().dispatchEvent(attack);
+        EXPECT_FALSE(human->strategicInfo->get_canAttack());
+        platform::Tweener::instance().advanceTime(1.5);
+        if (c.meanwhile != Meanwhile::NOTHING && c.meanwhile != Meanwhile::CAMPAIGN_DESTROYED)
+            campaign->show(); // what the state manager does on the map's switch
+        if (c.meanwhile == Meanwhile::HANDED_OVER_AND_BACK) {
+            EXPECT_EQ(campaign->update(), State::SWITCH_WITH_PREVIOUS);
+        }
+        if (c.meanwhile == Meanwhile::CAMPAIGN_DESTROYED) campaign->destroy();
+        EXPECT_TRUE(battles.empty());
+        platform::Tweener::instance().advanceTime(0.6);
+        if (c.battle) {
+            EXPECT_EQ(battles, std::vector<std::string>{"human:cpuB>P1>human"});
+            EXPECT_TRUE(human->strategicInfo->get_canAttack());
+            // The battle's own switch ends the campaign: nothing is restarted here.
+            EXPECT_FALSE(human->strategicInfo->get_actionTimer().get_started());
+            EXPECT_FALSE(cpuB->strategicInfo->get_actionTimer().get_started());
+        } else {
+            EXPECT_TRUE(battles.empty());
+        }
+        if (c.meanwhile == Meanwhile::MAP_HANDED_OVER) {
+            // Dropped as the no-attack cheat drops it: the campaign goes on with its timers running.
+            EXPECT_TRUE(traces.contains("the attack on the player is dropped"));
+            EXPECT_TRUE(human->strategicInfo->get_canAttack());
+            EXPECT_TRUE(human->strategicInfo->get_actionTimer().get_started());
+            EXPECT_TRUE(cpuB->strategicInfo->get_actionTimer().get_started());
+        }
+        if (c.meanwhile == Meanwhile::CAMPAIGN_DESTROYED) {
+            // The delayed defence went with the campaign: it neither fights nor restarts anything.
+            EXPECT_FALSE(traces.contains("dropped"));
+            EXPECT_FALSE(human->strategicInfo->get_canAttack());
+            EXPECT_FALSE(human->strategicInfo->get_actionTimer().get_started());
+        } else {
+            campaign->destroy();
+        }
+        campaign.reset();
+        human->strategicInfo->set_canAttack(false);
+    }
+}
+
+TEST_F(StateStrategicBackgroundTest, AnAttackWithoutADefenderOrProvinceIsIgnored) {
+    startCampaign();
+    platform::TraceCapture traces;
+    const std::tuple<const char*, factions::FactionMember*, factions::FactionMember*> attacks[] = {
+        {"P3", cpuA, nullptr}, // a province that had no holder when it was announced
+        {"P9", cpuA, cpuB},    // not a province of the scenario
+        {"P3", nullptr, cpuB},
+    };
+    for (auto [province, attacker, defender] : attacks) {
+        ai::strategic::StrategicAttackEvent attack(province, attacker, defender);
+        events::MainEventDispatcher::get_instance().dispatchEvent(attack);
+    }
+    platform::Tweener::instance().advanceTime(5);
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(
+        std::count_if(traces.lines().begin(), traces.lines().end(),
+                      [](const std::string& l) { return l.find("it is ignored") != std::string::npos; }),
+        3);
+    // Nothing was stopped on their account.
+    EXPECT_TRUE(human->strategicInfo->get_actionTimer().get_started());
+    EXPECT_TRUE(cpuA->strategicInfo->get_actionTimer().get_started());
+    // A simulated battle asked for without a defender is not fought and leaves the timers running.
+    campaign->stopAll();
+    campaign->processSimulatedBattle(cpuA, nullptr, "P3");
+    EXPECT_TRUE(cpuA->strategicInfo->get_actionTimer().get_started());
+    EXPECT_EQ(provinces::ProvincesManager::get_instance().getOwner("P3"), cpuB);
+}
+
+TEST_F(StateStrategicBackgroundTest, SimulatedBattleTable) {
+    startCampaign();
+    // Unit prototypes draw chance when first built: build them before the draws are scripted.
+    factions::StrategicInfoUtils::simulateBattleBetween({"SOLDIER"}, {"ARCHER"}, 0, 0);
+    auto random = std::make_shared<testsupport::ScriptedRandom>(0.0);
+    platform::Services::setRandom(random);
+    testsupport::BusLog events;
+    events.listen(events::TextMessageEvent::EVENT_TEXT_MESSAGE, [](platform::Event& e) {
+        auto& m = static_cast<events::TextMessageEvent&>(e);
+        return m.from->id + ":" + m.message;
+    });
+    events.listen(ai::strategic::AIDirector::EVENT_PROVINCE_CONQUERED, [](platform::Event& e) {
+        return static_cast<ai::strategic::ProvinceConqueredEvent&>(e).provinceId;
+    });
+    events.listen(ai::strategic::AIDirector::EVENT_STRATEGIC_ATTACK_ENDED, [](platform::Event& e) {
+        auto& m = static_cast<ai::strategic::StrategicAttackEndedEvent&>(e);
+        return m.attacker->id + ">" + m.provinceId + ">" + m.defender->id;
+    });
+    using Army = std::map<std::string, int>;
+    const std::vector<std::string> conquered{"TextMessageEvent::EVENT_TEXT_MESSAGE|cpuA:Conquered P3",
+                                             "AIDirector::EVENT_PROVINCE_CONQUERED|P3",
+                                             "AIDirector::EVENT_STRATEGIC_ATTACK_ENDED|cpuA>P3>cpuB"};
+    const std::vector<std::string> defended{"TextMessageEvent::EVENT_TEXT_MESSAGE|cpuB:Defended P3",
+                                            "AIDirector::EVENT_STRATEGIC_ATTACK_ENDED|cpuA>P3>cpuB"};
+    // cpuA attacks cpuB's P3 with its army fully organised (+0.5) against one that has just begun
+    // organising (-0.5). Against the defender's answer (always at +1, +1) attacking archers beat
+    // soldiers and lose to archers; attacking soldiers beat soldiers and lose to archers. r: the
+    // draws of the winner's loss, the loser's loss and the conquest's money, after the draws that
+    // pick the fighters (each pick takes the first unit of the stock, soldiers before archers).
+    const struct {
+        const char* name;
+        Army attacker, defender;
+        double rWinner, rLoser, rMoney, income;
+        const char* owner;
+        Army attackerLeft, defenderLeft;
+        double money;
+        const std::vector<std::string>& events;
+    } cases[] = {
+        {"the attacker wins on score",
+         {{"ARCHER", 2}},
+         {{"SOLDIER", 1}},
+         0,
+         0,
+         0.5,
+         2,
+         "cpuA",
+         {{"ARCHER", 1}},
+         {{"SOLDIER", 0}},
+         2 * (360 + 270),
+         conquered},
+        {"a tie goes to the attacker",
+         {{"ARCHER", 1}},
+         {{"SOLDIER", 1}, {"ARCHER", 1}},
+         0.5,
+         0,
+         0,
+         0,
+         "cpuA",
+         {{"ARCHER", 0}},
+         {{"SOLDIER", 0}, {"ARCHER", 1}},
+         0,
+         conquered},
+        {"two losses at most for the winner",
+         {{"ARCHER", 3}},
+         {{"SOLDIER", 2}},
+         0.999,
+         0.999,
+         0.999,
+         1,
+         "cpuA",
+         {{"ARCHER", 1}},
+         {{"SOLDIER", 0}},
+         360 + 540 * 0.999,
+         conquered},
+        {"the loser loses at least the winner's loss",
+         {{"ARCHER", 6}},
+         {{"SOLDIER", 6}},
+         0.999,
+         0,
+         0,
+         0,
+         "cpuA",
+         {{"ARCHER", 4}},
+         {{"SOLDIER", 4}},
+         0,
+         conquered},
+        {"a defender without units loses the province without a fight",
+         {{"SOLDIER", 3}},
+         {},
+         0.5,
+         0.999,
+         0,
+         5,
+         "cpuA",
+         {{"SOLDIER", 1}},
+         {},
+         5 * 360,
+         conquered},
+        {"the defender wins on score",
+         {{"SOLDIER", 1}},
+         {{"ARCHER", 2}},
+         0.999,
+         0,
+         0,
+         5,
+         "cpuB",
+         {{"SOLDIER", 0}},
+         {{"ARCHER", 0}},
+         0,
+         defended},
+        {"only drawn units are lost, three at most",
+         {{"SOLDIER", 8}},
+         {{"ARCHER", 1}},
+         0,
+         0.999,
+         0,
+         5,
+         "cpuB",
+         {{"SOLDIER", 5}},
+         {{"ARCHER", 0}},
+         0,
+         defended},
+    };
+    auto& provinces = provinces::ProvincesManager::get_instance();
+    auto armySize = [](const Army& army) {
+        int n = 0;
+        for (const auto& [unit, count] : army)
+            n += count;
+        return std::min(n, StateStrategicBackground::SIMULATED_UNITS);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        provinces.assignProvince(cpuB, "P3", false);
+        for (auto [member, army] : {std::pair{cpuA, &c.attacker}, std::pair{cpuB, &c.defender}})
+            for (const char* unit : {"SOLDIER", "ARCHER"})
+                setStock(member, unit, army->count(unit) ? army->at(unit) : 0);
+        auto& attackerTimer = cpuA->strategicInfo->get_actionTimer();
+        auto& defenderTimer = cpuB->strategicInfo->get_actionTimer();
+        attackerTimer.reset();
+        defenderTimer.reset();
+        attackerTimer.start(1); // 60 s
+        clock->advanceMs(60'000);
+        defenderTimer.start(1);
+        auto& engine = *cpuA->strategicInfo->idleEngine;
+        engine.set_money(0);
+        engine.globalNetIncomeRate = c.income;
+        // Any draw picks a side's only kind of unit.
+        random->draws.assign(static_cast<std::size_t>(armySize(c.attacker) + armySize(c.defender)), 0.0);
+        for (double r : {c.rWinner, c.rLoser, c.rMoney})
+            random->draws.push_back(r);
+        events.lines.clear();
+        campaign->processSimulatedBattle(cpuA, cpuB, "P3");
+        EXPECT_EQ(provinces.getOwner("P3")->id, c.owner);
+        for (auto [member, left] : {std::pair{cpuA, &c.attackerLeft}, std::pair{cpuB, &c.defenderLeft}})
+            for (const auto& [unit, count] : *left)
+                EXPECT_EQ(member->strategicInfo->getResourceCount(unit), count) << member->id << " " << unit;
+        EXPECT_NEAR(engine.get_money(), c.money, 1e-9);
+        EXPECT_EQ(events.lines, c.events);
+        // Both sides begin a new organisation period and every director runs again.
+        EXPECT_TRUE(cpuA->strategicInfo->get_actionTimer().get_started());
+        EXPECT_TRUE(cpuB->strategicInfo->get_actionTimer().get_started());
+    }
+}
+
+TEST_F(StateStrategicBackgroundTest, SuspensionNotificationTable) {
+    using settings::DifficultyMode;
+    enum class Organisation { RUNNING, LONG, DUE, STOPPED_AFTER_DUE };
+    const struct {
+        const char* name;
+        DifficultyMode difficulty;
+        Organisation organisation;
+        int soldiers, archers;             // training: 30 and 50 time units each
+        std::vector<std::string> expected; // "<id>@<seconds>" before the three reminders
+    } cases[] = {
+        {"a running timer, nothing training",
+         DifficultyMode::DIFFICULT_NORMAL,
+         Organisation::RUNNING,
+         0,
+         0,
+         {"0@900"}},
+        {"a long organisation wait keeps its length",
+         DifficultyMode::DIFFICULT_NORMAL,
+         Organisation::LONG,
+         0,
+         0,
+         {"0@960"}},
+        {"a due timer still started", DifficultyMode::DIFFICULT_NORMAL, Organisation::DUE, 0, 0, {}},
+        {"a timer stopped after it came due",
+         DifficultyMode::DIFFICULT_NORMAL,
+         Organisation::STOPPED_AFTER_DUE,
+         0,
+         0,
+         {"0@900"}},
+        {"120 units on Normal", DifficultyMode::DIFFICULT_NORMAL, Organisation::DUE, 4, 0, {"1@300"}},
+        {"500 units on Normal", DifficultyMode::DIFFICULT_NORMAL, Organisation::DUE, 0, 10, {"1@500"}},
+        {"500 units on Easy", DifficultyMode::DIFFICULT_EASY, Organisation::DUE, 0, 10, {"1@300"}},
+        {"500 units on Iron Man",
+         DifficultyMode::DIFFICULT_IRONMAN,
+         Organisation::RUNNING,
+         0,
+         10,
+         {"0@900", "1@1000"}},
+    };
+    auto device = std::make_shared<RecordingDevice>();
+    zentho::facades::LocalNotificationsFacade::setDevice(device);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        record()->get_settings().difficulty = c.difficulty;
+        startCampaign();
+        auto& timer = human->strategicInfo->get_actionTimer();
+        timer.reset();
+        timer.start(c.organisation == Organisation::LONG ? 16 : 1); // 60 s per level
+        if (c.organisation == Organisation::DUE || c.organisation == Organisation::STOPPED_AFTER_DUE)
+            clock->advanceMs(61'000);
+        if (c.organisation == Organisation::STOPPED_AFTER_DUE) timer.stop();
+        auto& engine = *human->strategicInfo->idleEngine;
+        engine.set_money(1e6);
+        for (auto [unit, count] : {std::pair{"SOLDIER", c.soldiers}, std::pair{"ARCHER", c.archers}})
+            for (int i = 0; i < count; ++i)
+                ASSERT_GE(engine.produce(unit), 0);
+        platform::Event deactivate("deactivate");
+        campaign->onDeactivate(deactivate);
+        std::vector<std::string> scheduled;
+        const double now = platform::Services::clock().wallSeconds();
+        for (auto [id, due] : device->scheduled)
+            scheduled.push_back(std::to_string(id) + "@" + std::to_string(std::llround(due - now)));
+        auto expected = c.expected;
+        for (const char* reminder : {"2@82800", "3@601200", "4@2588400"})
+            expected.push_back(reminder);
+        EXPECT_EQ(scheduled, expected);
+        platform::Event activate("activate");
+        campaign->onActivate(activate);
+        campaign->destroy();
+        campaign.reset();
+        clock->advanceMs(7200'000); // the queue empties for the next case
+        engine.update();
+        ASSERT_EQ(engine.getTrainingTimeLeft(), 0);
+    }
 }
 
 } // namespace

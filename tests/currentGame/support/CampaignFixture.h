@@ -187,21 +187,39 @@ protected:
                                                                         {"GATEWAY_TO", ""}})));
     }
 
+    // One more infrastructure earning money, needing rock: level L costs baseCost x costMult^L.
+    static void addInfrastructure(const char* id, const char* baseCost, const char* costMult = "1") {
+        currentGame::idle::buildings::IdleInfrastructure::create(row({{"ORDER", "2"},
+                                                                      {"ID", id},
+                                                                      {"NAME", id},
+                                                                      {"BASE_COST", baseCost},
+                                                                      {"COST_MULT", costMult},
+                                                                      {"COST_FUNC", "EXP"},
+                                                                      {"BASE_INCOME", "1"},
+                                                                      {"INCOME_MULT", "1"},
+                                                                      {"INCOME_FUNC", "LINEAL"},
+                                                                      {"GENERATES", "MONEY"},
+                                                                      {"NEEDS", "ROCK"},
+                                                                      {"MAX_LEVEL", "-1"}}));
+    }
+
     // A unit table of the given kinds and a unit factory that knows only them, then the members.
-    void buildMembersWithUnits(const std::vector<tarnovel_test::UnitSpec>& units) {
+    void buildMembersWithUnits(const std::vector<tarnovel_test::UnitSpec>& units,
+                               const char* humanSpots = "3") {
         currentGame::config::UnitsConfig::get_instance().loadData(tarnovel_test::unitTable(units));
         currentGame::mapElements::units::UnitFactory::reset();
-        buildMembers();
+        buildMembers("", "1", humanSpots);
     }
 
     // Factions "blue" (human, cpuA) and "red" (cpuB).
-    void buildMembers(const char* humanArmy = "", const char* ticks = "1") {
+    void buildMembers(const char* humanArmy = "", const char* ticks = "1", const char* humanSpots = "3") {
         using namespace currentGame::factions;
         auto& factions = FactionsManager::get_instance();
         factions.addFaction(std::make_unique<Faction>("blue", ""));
         factions.addFaction(std::make_unique<Faction>("red", ""));
         human = factions.addMemberToFaction(
-            std::make_unique<FactionMember>(memberRow("human", "FALSE", "blue", humanArmy, ticks), "MAIN"),
+            std::make_unique<FactionMember>(memberRow("human", "FALSE", "blue", humanArmy, ticks, humanSpots),
+                                            "MAIN"),
             "blue");
         cpuA = factions.addMemberToFaction(
             std::make_unique<FactionMember>(memberRow("cpuA", "TRUE", "blue", "", ticks), "MAIN"), "blue");

@@ -159,3 +159,23 @@ TEST(LayoutLoader, TextThatIsNoLayoutGivesAnEmptyView) {
     EXPECT_TRUE(traces.contains("nested deeper than"));
     EXPECT_EQ(cut->numChildren(), 1);
 }
+
+TEST(LayoutLoader, GroupsNestedAsDeepAsAllowedAreLaidOutOnce) {
+    // Every measure of a group validates it: without care each level of nesting multiplied the work,
+    // and a file this deep never finished loading.
+    std::string node =
+        R"({"cls": "Quad", "constructorParams": [{"value": 10}, {"value": 10}], "params": {"name": "Q"}})";
+    for (int i = 0; i < 60; ++i)
+        node =
+            R"({"cls": "LayoutGroup", "params": {"width": 100, "height": 100, "layout": {"cls": "HorizontalLayout",
+                 "params": {"paddingLeft": 1}}}, "children": [)" +
+            node + "]}";
+    TraceCapture traces;
+    auto view = LayoutLoader(fixtureTextures()).build(R"({"layout": )" + node + "}", "nested.json");
+    EXPECT_TRUE(traces.lines().empty());
+    const DisplayObject* quad = view.get();
+    while (auto* group = dynamic_cast<const DisplayObjectContainer*>(quad))
+        quad = group->getChildAt(0).get();
+    ASSERT_EQ(quad->name(), "Q");
+    EXPECT_EQ(quad->getBounds(view.get()).x, 60);
+}

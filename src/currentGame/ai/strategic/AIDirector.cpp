@@ -13,6 +13,7 @@
 #include "platform/Trace.h"
 #include "zentho/utils/ActionTimerComponent.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace currentGame::ai::strategic {
@@ -56,9 +57,9 @@ void AIDirector::update() {
         media::MediaPlayer::get_instance().play("SND_MARCHING");
         _isGoingToATtack = true;
         const std::string province = *target;
-        _pendingAttack.cancel();
-        _pendingAttack = platform::Tweener::instance().delayedCall(
-            3, [this, province, defender] { onStartAttack(province, defender); });
+        std::erase_if(_pendingAttacks, [](const platform::TweenHandle& h) { return !h.active(); });
+        _pendingAttacks.push_back(platform::Tweener::instance().delayedCall(
+            3, [this, province, defender] { onStartAttack(province, defender); }));
     }
     _nextAttackCheck = now + 3000 + random() * 5000;
 }
@@ -82,7 +83,22 @@ void AIDirector::onSomeoneAttacked(StrategicAttackEvent&) {
 }
 
 void AIDirector::stop() {
+    cancelPendingAttacks();
     if (_owner && _owner->strategicInfo) _owner->strategicInfo->get_actionTimer().stop();
+}
+
+void AIDirector::cancelPendingAttacks() {
+    // May run inside one of these calls (its attack event stops every director): the tweener
+    // keeps a running call alive, and onStartAttack clears the flag after its send anyway.
+    for (auto& call : _pendingAttacks)
+        call.cancel();
+    _pendingAttacks.clear();
+    _isGoingToATtack = false;
+}
+
+std::size_t AIDirector::pendingAnnouncements() const {
+    return static_cast<std::size_t>(std::count_if(_pendingAttacks.begin(), _pendingAttacks.end(),
+                                                  [](const platform::TweenHandle& h) { return h.active(); }));
 }
 
 void AIDirector::start() {
@@ -97,7 +113,7 @@ void AIDirector::resume() {
 }
 
 void AIDirector::destroy() {
-    _pendingAttack.cancel();
+    cancelPendingAttacks();
     _attackSubscription.cancel();
     if (bus::MainEventDispatcher::hasInstance())
         bus::MainEventDispatcher::get_instance().removeEventListener(EVENT_STRATEGIC_ATTACK, this,

@@ -3,7 +3,9 @@
 #include "platform/EventDispatcher.h"
 #include "platform/tween/Tweener.h"
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace currentGame::factions {
 class FactionMember;
@@ -15,7 +17,8 @@ class StrategicAttackEvent;
 
 // A computer member's campaign attack director: on a randomised schedule it picks a province to
 // invade, announces it and, 3 s later, sends the campaign-attack event. Any campaign-attack event
-// on the bus cancels an announced attack.
+// on the bus cancels an announced attack; stopping or destroying the director drops its pending
+// announcements, so none of them reaches a bus or a campaign that has moved on.
 class AIDirector {
 public:
     static constexpr const char* EVENT_STRATEGIC_ATTACK = "AIDirector::EVENT_STRATEGIC_ATTACK";
@@ -40,13 +43,18 @@ public:
 
     bool isGoingToAttack() const { return _isGoingToATtack; }
     double get_nextAttackCheck() const { return _nextAttackCheck; }
+    // Announcements whose 3 s have not yet run out.
+    std::size_t pendingAnnouncements() const;
 
 private:
     factions::FactionMember* _owner;
     double _nextAttackCheck = -1;
     bool _isGoingToATtack = false;
     platform::Subscription _attackSubscription;
-    platform::TweenHandle _pendingAttack;
+    // Each announcement keeps its own delayed call: a later one does not replace an earlier one.
+    std::vector<platform::TweenHandle> _pendingAttacks;
+
+    void cancelPendingAttacks();
 };
 
 } // namespace currentGame::ai::strategic

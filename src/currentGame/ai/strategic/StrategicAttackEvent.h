@@ -13,9 +13,9 @@ public:
     static constexpr const char* EVENT_STRATEGIC_ATTACK = "AIDirector::EVENT_STRATEGIC_ATTACK";
 
     StrategicAttackEvent(std::string provinceId, factions::FactionMember* attacker,
-                         factions::FactionMember* defender)
-        : Event(EVENT_STRATEGIC_ATTACK), provinceId(std::move(provinceId)), attacker(attacker),
-          defender(defender) {}
+                         factions::FactionMember* defender, bool bubbles = false, bool cancelable = false)
+        : Event(EVENT_STRATEGIC_ATTACK, bubbles, cancelable), provinceId(std::move(provinceId)),
+          attacker(attacker), defender(defender) {}
     std::unique_ptr<platform::Event> clone() const override {
         return std::make_unique<StrategicAttackEvent>(*this);
     }

@@ -90,7 +90,7 @@ public:
 
 private:
     friend class idle::IdleEngine;
-    friend class StrategicInfoRecord;
+    friend struct StrategicInfoRecord;
 
     bool isCpu() const;
     void recalculateAll();

@@ -125,7 +125,8 @@ void BaseFactory::clear() {
 ArmaturePtr BaseFactory::buildArmature(const std::string& armatureName, const std::string& animationName,
                                        const std::string& skeletonName, const std::string& atlasName) {
     if (!_building.empty()) return build(armatureName, animationName, skeletonName, atlasName);
-    _missingAtlasReported = false;
+    _missingAtlasReported = _boundReported = false;
+    _builtArmatures = 0;
     try {
         return build(armatureName, animationName, skeletonName, atlasName);
     } catch (const std::runtime_error& e) {
@@ -157,6 +158,17 @@ ArmaturePtr BaseFactory::build(const std::string& armatureName, const std::strin
                "\" contains itself; the nested display stays empty");
         return nullptr;
     }
+    if (static_cast<int>(_building.size()) >= MAX_NESTING_DEPTH ||
+        _builtArmatures >= MAX_ARMATURES_PER_BUILD) {
+        if (!_boundReported)
+            report("armature \"" + _building.front() + "\" would hold more than " +
+                   std::to_string(MAX_NESTING_DEPTH) + " levels or " +
+                   std::to_string(MAX_ARMATURES_PER_BUILD) + " armatures; \"" + armatureName +
+                   "\" and any further nested displays stay empty");
+        _boundReported = true;
+        return nullptr;
+    }
+    ++_builtArmatures;
     const objects::ArmatureData* armatureData = skeleton->getArmatureData(armatureName);
 
     _currentSkeletonName = foundName;
@@ -182,7 +194,9 @@ ArmaturePtr BaseFactory::build(const std::string& armatureName, const std::strin
     }
     _building.pop_back();
     armature->setBonesIndexChanged();
-    armature->update(true);
+    // Once, from the outermost armature: its update reaches every nested one that is shown, and a
+    // hidden one sorts its bones when it is first shown.
+    if (_building.empty()) armature->update(true);
     return armature;
 }
 

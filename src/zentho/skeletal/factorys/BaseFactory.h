@@ -18,6 +18,11 @@ namespace zentho::skeletal::factorys {
 // Keeps the skeleton files and atlases by name and builds armatures from them by name.
 class BaseFactory : public platform::EventDispatcher {
 public:
+    // Bounds on one build, generous against the shipped sets (4 levels, 84 armatures): past them a
+    // nested display stays empty (traced once a build), so no file can build without end.
+    static constexpr int MAX_NESTING_DEPTH = 16;
+    static constexpr int MAX_ARMATURES_PER_BUILD = 1024;
+
     using SkeletonPtr = std::shared_ptr<objects::SkeletonData>;
     using AtlasPtr = std::shared_ptr<textures::ITextureAtlas>;
 
@@ -75,6 +80,8 @@ private:
                       const std::string& skeletonName, const std::string& atlasName);
     std::vector<std::string> _building; // armatures under construction, to stop a build that nests itself
     bool _missingAtlasReported = false;
+    bool _boundReported = false;
+    int _builtArmatures = 0; // by the current build, its nested armatures included
 };
 
 } // namespace zentho::skeletal::factorys

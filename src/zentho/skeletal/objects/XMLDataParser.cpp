@@ -1,9 +1,11 @@
 #include "zentho/skeletal/objects/XMLDataParser.h"
 
+#include "platform/Numbers.h"
 #include "platform/Trace.h"
 #include "zentho/skeletal/utils/NumberScanner.h"
 #include "zentho/skeletal/utils/TransformUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -30,6 +32,18 @@ std::string quoted(const std::string& name) {
     return "\"" + name + "\"";
 }
 
+// A number of a pose; one past the range of the geometry (an "x" of 1e39) is refused and reads as
+// the default. Unreadable ones stay NaN.
+double poseNumber(const pugi::xml_node& e, const char* attribute, double defaultValue,
+                  std::vector<std::string>* refused) {
+    const double v = XMLDataParser::getNumber(e, attribute, defaultValue);
+    if (std::isnan(v) || platform::fitsGeometry(v)) return v;
+    if (refused)
+        refused->push_back(quoted(attribute) + " " + e.attribute(attribute).value() +
+                           " is out of range; it reads as " + platform::formatDouble(defaultValue));
+    return defaultValue;
+}
+
 } // namespace
 
 double XMLDataParser::getNumber(const pugi::xml_node& element, const char* attribute, double defaultValue) {
@@ -52,15 +66,16 @@ std::string XMLDataParser::getText(const pugi::xml_node& element, const char* at
     return element.attribute(attribute).value();
 }
 
-void XMLDataParser::parseNode(const pugi::xml_node& e, BoneTransform& node) {
-    node.x = getNumber(e, "x", 0);
-    node.y = getNumber(e, "y", 0);
-    node.skewX = getNumber(e, "kX", 0) * ANGLE_TO_RADIAN;
-    node.skewY = getNumber(e, "kY", 0) * ANGLE_TO_RADIAN;
-    node.scaleX = getNumber(e, "cX", 1);
-    node.scaleY = getNumber(e, "cY", 1);
-    node.pivotX = getNumber(e, "pX", 0);
-    node.pivotY = getNumber(e, "pY", 0);
+void XMLDataParser::parseNode(const pugi::xml_node& e, BoneTransform& node,
+                              std::vector<std::string>* refused) {
+    node.x = poseNumber(e, "x", 0, refused);
+    node.y = poseNumber(e, "y", 0, refused);
+    node.skewX = poseNumber(e, "kX", 0, refused) * ANGLE_TO_RADIAN;
+    node.skewY = poseNumber(e, "kY", 0, refused) * ANGLE_TO_RADIAN;
+    node.scaleX = poseNumber(e, "cX", 1, refused);
+    node.scaleY = poseNumber(e, "cY", 1, refused);
+    node.pivotX = poseNumber(e, "pX", 0, refused);
+    node.pivotY = poseNumber(e, "pY", 0, refused);
     node.z = toInt32(getNumber(e, "z", 0));
 }
 
@@ -76,8 +91,9 @@ void XMLDataParser::parseColorTransform(const pugi::xml_node& e, platform::Color
     c.blueMultiplier = getNumber(e, "bM", 1) * 0.01;
 }
 
-void XMLDataParser::parseFrameData(const pugi::xml_node& e, FrameData& frame, int frameRate) {
-    parseNode(e, frame.node);
+void XMLDataParser::parseFrameData(const pugi::xml_node& e, FrameData& frame, int frameRate,
+                                   std::vector<std::string>* refused) {
+    parseNode(e, frame.node, refused);
     if (const pugi::xml_node color = e.child("colorTransform"))
         parseColorTransform(color, frame.colorTransform);
     frame.duration = getNumber(e, "dr", 1) / frameRate;
@@ -96,10 +112,11 @@ void XMLDataParser::parseMovementFrameData(const pugi::xml_node& e, MovementFram
                     getText(e, "sd"));
 }
 
-void XMLDataParser::parseDisplayData(const pugi::xml_node& e, DisplayData& display) {
+void XMLDataParser::parseDisplayData(const pugi::xml_node& e, DisplayData& display,
+                                     std::vector<std::string>* refused) {
     display.isArmature = getBoolean(e, "isArmature", false);
-    display.pivotX = getNumber(e, "pX", 0);
-    display.pivotY = getNumber(e, "pY", 0);
+    display.pivotX = poseNumber(e, "pX", 0, refused);
+    display.pivotY = poseNumber(e, "pY", 0, refused);
 }
 
 // The state of reading one file.
@@ -112,6 +129,13 @@ public:
         const std::string line = "ERROR: " + _source + ": " + message;
         platform::trace(line);
         if (_errors) _errors->push_back(line);
+    }
+
+    // Reports the pose numbers that `refused` collected for the element `where`, and forgets them.
+    void reportRefused(const std::string& where, std::vector<std::string>& refused) {
+        for (const auto& why : refused)
+            error(where + ": " + why);
+        refused.clear();
     }
 
     void readArmatures(const pugi::xml_node& root) {
@@ -160,7 +184,9 @@ private:
 
     void readBone(const pugi::xml_node& e, const pugi::xml_node& parent, BoneData& bone,
                   const std::string& armatureName, const std::string& boneName) {
-        parseNode(e, bone.node);
+        std::vector<std::string> refused;
+        parseNode(e, bone.node, &refused);
+        reportRefused("armature " + quoted(armatureName) + " bone " + quoted(boneName), refused);
         if (parent) {
             bone.setParent(getText(parent, "name"));
             BoneTransform parentPose;
@@ -180,48 +206,89 @@ private:
             }
             auto& displays = _skeleton.displayDataList();
             if (DisplayData* known = displays.getData(displayName)) {
-                parseDisplayData(d, *known);
+                parseDisplayData(d, *known, &refused);
             } else {
                 auto display = std::make_shared<DisplayData>();
-                parseDisplayData(d, *display);
+                parseDisplayData(d, *display, &refused);
                 displays.addData(display, displayName);
             }
+            reportRefused("armature " + quoted(armatureName) + " bone " + quoted(boneName) + " display " +
+                              quoted(displayName),
+                          refused);
         }
     }
 
-    // An armature that shows itself, directly or through other armatures, could never be built.
+    // An armature that shows itself, directly or through other armatures, could never be built: it
+    // lies on a cycle of the nesting graph (Tarjan's components, without recursion, so a long
+    // chain of armatures costs neither time nor stack).
     void refuseSelfNesting() {
         auto& armatures = _skeleton.armatureDataList();
-        std::map<std::string, std::vector<std::string>> nested;
-        for (const auto& name : armatures.dataNames()) {
-            const ArmatureData* armature = armatures.getData(name);
+        const std::vector<std::string> names = armatures.dataNames();
+        std::unordered_map<std::string, int> indexOf;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            indexOf.emplace(names[i], static_cast<int>(i));
+        const int n = static_cast<int>(names.size());
+        std::vector<std::vector<int>> nested(n);
+        for (int v = 0; v < n; ++v) {
+            const ArmatureData* armature = armatures.getData(names[v]);
             for (const auto& boneName : armature->boneNames())
                 for (const auto& display : armature->getBoneData(boneName)->displayNames()) {
                     const DisplayData* data = _skeleton.getDisplayData(display);
-                    if (data && data->isArmature && armatures.getData(display))
-                        nested[name].push_back(display);
+                    if (auto it = indexOf.find(display); data && data->isArmature && it != indexOf.end())
+                        nested[v].push_back(it->second);
                 }
         }
-        std::vector<std::string> selfNesting;
-        for (const auto& name : armatures.dataNames()) {
-            std::set<std::string> seen;
-            std::vector<std::string> stack = nested[name];
-            bool loops = false;
-            while (!stack.empty() && !loops) {
-                std::string next = stack.back();
-                stack.pop_back();
-                if (next == name) loops = true;
-                if (!seen.insert(next).second) continue;
-                for (const auto& n : nested[next])
-                    stack.push_back(n);
+        std::vector<int> order(n, -1), low(n, 0), stack;
+        std::vector<bool> onStack(n, false), cyclic(n, false);
+        int counter = 0;
+        struct Visit {
+            int v;
+            std::size_t next;
+        };
+        auto enter = [&](int v, std::vector<Visit>& visits) {
+            order[v] = low[v] = counter++;
+            stack.push_back(v);
+            onStack[v] = true;
+            visits.push_back({v, 0});
+        };
+        for (int start = 0; start < n; ++start) {
+            if (order[start] >= 0) continue;
+            std::vector<Visit> visits;
+            enter(start, visits);
+            while (!visits.empty()) {
+                const int v = visits.back().v;
+                if (visits.back().next < nested[v].size()) {
+                    const int w = nested[v][visits.back().next++];
+                    if (w == v) cyclic[v] = true;
+                    if (order[w] < 0)
+                        enter(w, visits);
+                    else if (onStack[w])
+                        low[v] = std::min(low[v], order[w]);
+                    continue;
+                }
+                if (low[v] == order[v]) {
+                    std::vector<int> component;
+                    int w;
+                    do {
+                        w = stack.back();
+                        stack.pop_back();
+                        onStack[w] = false;
+                        component.push_back(w);
+                    } while (w != v);
+                    if (component.size() > 1)
+                        for (int member : component)
+                            cyclic[member] = true;
+                }
+                visits.pop_back();
+                if (!visits.empty()) low[visits.back().v] = std::min(low[visits.back().v], low[v]);
             }
-            if (loops) selfNesting.push_back(name);
         }
-        for (const auto& name : selfNesting) {
-            error("armature " + quoted(name) +
+        for (int v = 0; v < n; ++v) {
+            if (!cyclic[v]) continue;
+            error("armature " + quoted(names[v]) +
                   " contains itself as a nested display; the armature is refused");
-            armatures.removeData(name);
-            _refused.insert(name);
+            armatures.removeData(names[v]);
+            _refused.insert(names[v]);
         }
     }
 
@@ -269,7 +336,9 @@ private:
             auto track = tracks.getShared(boneName);
             if (!track || track == MovementBoneData::HIDE_DATA())
                 track = std::make_shared<MovementBoneData>();
-            readTrack(b, *bone, *track);
+            readTrack(b, *bone, *track,
+                      "armature " + quoted(armatureName) + " movement " + quoted(movementName) + " track " +
+                          quoted(boneName));
             tracks.addData(track, boneName);
             std::erase(untracked, boneName);
         }
@@ -284,13 +353,16 @@ private:
         }
     }
 
-    void readTrack(const pugi::xml_node& e, const BoneData& bone, MovementBoneData& track) {
+    void readTrack(const pugi::xml_node& e, const BoneData& bone, MovementBoneData& track,
+                   const std::string& where) {
         track.setValues(getNumber(e, "sc", 1), getNumber(e, "dl", 0));
         std::size_t i = 0;
+        std::vector<std::string> refused;
         for (pugi::xml_node f = e.child("f"); f; f = f.next_sibling("f"), ++i) {
             if (i == track.frameList.size()) track.frameList.emplace_back();
             FrameData& frame = track.frameList[i];
-            parseFrameData(f, frame, _skeleton.frameRate);
+            parseFrameData(f, frame, _skeleton.frameRate, &refused);
+            reportRefused(where + " keyframe " + std::to_string(i), refused);
             BoneTransform& n = frame.node;
             const BoneTransform& bind = bone.node;
             n.x -= bind.x;

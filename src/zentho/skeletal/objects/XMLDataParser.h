@@ -27,12 +27,17 @@ public:
     static std::shared_ptr<SkeletonData> parseSkeletonText(const std::string& text, const std::string& source,
                                                            std::vector<std::string>* errors = nullptr);
 
-    static void parseNode(const pugi::xml_node& element, BoneTransform& node);
+    // A pose number past the range of the geometry (an "x" of 1e39) reads as its default; why is
+    // added to `refused` when given.
+    static void parseNode(const pugi::xml_node& element, BoneTransform& node,
+                          std::vector<std::string>* refused = nullptr);
     static void parseColorTransform(const pugi::xml_node& element, platform::ColorTransform& color);
-    static void parseFrameData(const pugi::xml_node& element, FrameData& frame, int frameRate);
+    static void parseFrameData(const pugi::xml_node& element, FrameData& frame, int frameRate,
+                               std::vector<std::string>* refused = nullptr);
     static void parseMovementFrameData(const pugi::xml_node& element, MovementFrameData& frame,
                                        int frameRate);
-    static void parseDisplayData(const pugi::xml_node& element, DisplayData& display);
+    static void parseDisplayData(const pugi::xml_node& element, DisplayData& display,
+                                 std::vector<std::string>* refused = nullptr);
 
     // Absent: the default. "", "NaN", "false", "null", "undefined": NaN. Else the leading number or NaN.
     static double getNumber(const pugi::xml_node& element, const char* attribute, double defaultValue);

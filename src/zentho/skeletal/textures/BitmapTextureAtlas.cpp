@@ -1,5 +1,7 @@
 #include "zentho/skeletal/textures/BitmapTextureAtlas.h"
 
+#include "platform/Trace.h"
+
 namespace zentho::skeletal::textures {
 
 BitmapTextureAtlas::BitmapTextureAtlas(std::shared_ptr<platform::TextureSource> picture,
@@ -11,6 +13,7 @@ BitmapTextureAtlas::BitmapTextureAtlas(std::shared_ptr<platform::TextureSource> 
         [&](const std::string& name, const SubTextureData& region) {
             _regions.insert_or_assign(name, region);
         },
+        [&](const std::string& why) { platform::trace("ERROR: atlas \"" + header.name + "\": " + why); },
         _error);
     _name = header.name;
 }

@@ -49,14 +49,16 @@ std::shared_ptr<GpuTextureAtlas> GpuTextureAtlas::fromData(std::shared_ptr<platf
     }
     auto atlas = std::make_shared<GpuTextureAtlas>(std::move(picture));
     std::string error;
-    if (!atlas->parseData(doc.document_element(), error)) {
+    if (!atlas->parseData(doc.document_element(), error,
+                          [&](const std::string& why) { report(source + ": " + why, errors); })) {
         report(source + ": " + error + "; the atlas is not made", errors);
         return nullptr;
     }
     return atlas;
 }
 
-bool GpuTextureAtlas::parseData(const pugi::xml_node& root, std::string& error) {
+bool GpuTextureAtlas::parseData(const pugi::xml_node& root, std::string& error,
+                                const std::function<void(const std::string&)>& onRefused) {
     AtlasHeader header;
     const bool ok = readAtlas(
         root, header,
@@ -69,6 +71,12 @@ bool GpuTextureAtlas::parseData(const pugi::xml_node& root, std::string& error) 
             platformRegion.tileId = region.tileId;
             _atlas->addRegion(std::move(platformRegion));
             _subTextureDataDic.insert_or_assign(name, region);
+        },
+        [&](const std::string& why) {
+            if (onRefused)
+                onRefused(why);
+            else
+                platform::trace("ERROR: atlas \"" + header.name + "\": " + why);
         },
         error);
     _name = header.name;

@@ -3,6 +3,7 @@
 #include "platform/display/TextureAtlas.h"
 #include "zentho/skeletal/textures/ITextureAtlas.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -30,8 +31,10 @@ public:
     const SubTextureData* getRegion(const std::string& name) const override;
     std::shared_ptr<platform::Texture> getRegionTexture(const std::string& name) const override;
     const std::shared_ptr<platform::TextureAtlas>& get_atlas() const { return _atlas; }
-    // Reads the regions; false with `error` set when a required attribute is missing.
-    bool parseData(const pugi::xml_node& root, std::string& error);
+    // Reads the regions; false with `error` set when a required attribute is missing. A region
+    // refused for a number out of range goes to `onRefused` (traced when there is none).
+    bool parseData(const pugi::xml_node& root, std::string& error,
+                   const std::function<void(const std::string&)>& onRefused = {});
     std::int32_t width() const { return _width; }
     std::int32_t height() const { return _height; }
     std::vector<std::string> regionNames() const { return _atlas->getNames(); }

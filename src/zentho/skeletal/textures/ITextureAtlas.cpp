@@ -2,6 +2,10 @@
 
 #include "zentho/skeletal/utils/NumberScanner.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 namespace zentho::skeletal::textures {
 
 namespace {
@@ -17,7 +21,7 @@ bool required(const pugi::xml_node& node, const char* attr, pugi::xml_attribute&
 
 bool ITextureAtlas::readAtlas(const pugi::xml_node& root, AtlasHeader& header,
                               const std::function<void(const std::string&, const SubTextureData&)>& onRegion,
-                              std::string& error) {
+                              const std::function<void(const std::string&)>& onRefused, std::string& error) {
     if (!root) {
         error = "no root element";
         return false;
@@ -44,6 +48,17 @@ bool ITextureAtlas::readAtlas(const pugi::xml_node& root, AtlasHeader& header,
         if (auto p = e.attribute("pX")) region.pivotX = utils::scanLeadingNumber(p.value());
         if (auto p = e.attribute("pY")) region.pivotY = utils::scanLeadingNumber(p.value());
         region.tileId = counter++;
+        const std::pair<const char*, double> numbers[] = {{"x", region.x},         {"y", region.y},
+                                                          {"width", region.width}, {"height", region.height},
+                                                          {"pX", region.pivotX},   {"pY", region.pivotY}};
+        const auto* bad = std::find_if(std::begin(numbers), std::end(numbers), [](const auto& n) {
+            return !std::isnan(n.second) && !platform::fitsGeometry(n.second);
+        });
+        if (bad != std::end(numbers)) {
+            onRefused(std::string("<") + e.name() + " name=\"" + rn.value() + "\">: \"" + bad->first + "\" " +
+                      e.attribute(bad->first).value() + " is out of range; the region is left out");
+            continue;
+        }
         onRegion(rn.value(), region);
     }
     return true;

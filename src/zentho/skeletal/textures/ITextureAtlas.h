@@ -31,9 +31,11 @@ protected:
     };
     // Reads the root and hands every region, in order, to `onRegion`. Returns false with `error`
     // set when a required attribute is missing; regions handed out before that stay handed out.
+    // A region with a number past the range of the geometry (a width of 1e39) is not handed out:
+    // `onRefused` gets why, naming the element.
     static bool readAtlas(const pugi::xml_node& root, AtlasHeader& header,
                           const std::function<void(const std::string&, const SubTextureData&)>& onRegion,
-                          std::string& error);
+                          const std::function<void(const std::string&)>& onRefused, std::string& error);
 };
 
 } // namespace zentho::skeletal::textures

@@ -161,6 +161,64 @@ TEST(ArmatureManager, OneFactoryRegistersAtlasesUnderGivenNames) {
     EXPECT_TRUE(manager.errors().empty());
 }
 
+namespace {
+// Armatures N0..N{count-1}; each shows the next in `width` bones beside a picture of its own.
+std::string nestingSkeleton(int count, int width) {
+    std::string xml = R"(<skeleton name="nest" frameRate="10"><armatures>)";
+    for (int i = 0; i < count; ++i) {
+        xml += "<armature name=\"N" + std::to_string(i) + "\"><b name=\"pic\"><d name=\"Gun\"/></b>";
+        for (int k = 0; i + 1 < count && k < width; ++k)
+            xml += "<b name=\"slot" + std::to_string(k) + "\"><d name=\"N" + std::to_string(i + 1) +
+                   "\" isArmature=\"1\"/></b>";
+        xml += "</armature>";
+    }
+    return xml + "</armatures></skeleton>";
+}
+
+struct NestedCount {
+    int armatures = 0;
+    int depth = 0;
+    int unsorted = 0; // armatures whose sprite holds none of their bones' displays
+    bool operator==(const NestedCount&) const = default;
+};
+
+NestedCount countNested(const Armature& armature) {
+    NestedCount total{1, 1, armature.display()->numChildren() == 0 ? 1 : 0};
+    for (const auto& bone : armature.boneDepthList())
+        if (auto nested = bone->childArmature()) {
+            const NestedCount below = countNested(*nested);
+            total.armatures += below.armatures;
+            total.depth = std::max(total.depth, below.depth + 1);
+            total.unsorted += below.unsorted;
+        }
+    return total;
+}
+} // namespace
+
+// Each armature showing the next twice (2^22 of them unbounded), a chain far deeper than any set,
+// and a tree within the bounds: built once from the outermost armature, every shown one sorted.
+TEST(FactoryBounds, NestingPastTheBoundsIsTracedOnceAndLeftEmpty) {
+    const struct {
+        int count, width;
+        NestedCount built;
+        bool traced;
+    } cases[] = {{23, 2, {1024, 16, 0}, true}, {3000, 1, {16, 16, 0}, true}, {4, 3, {40, 4, 0}, false}};
+    for (const auto& c : cases) {
+        factorys::BaseFactory factory;
+        factory.addSkeletonData(
+            objects::XMLDataParser::parseSkeletonText(nestingSkeleton(c.count, c.width), "nest.xml"));
+        factory.addTextureAtlas(atlas(kUnitsAtlas), "nest");
+        platform::TraceCapture traces;
+        auto root = factory.buildArmature("N0");
+        ASSERT_TRUE(root) << c.count;
+        EXPECT_EQ(countNested(*root), c.built) << c.count;
+        EXPECT_EQ(traces.contains("armature \"N0\" would hold more than 16 levels or 1024 armatures"),
+                  c.traced)
+            << c.count;
+        EXPECT_EQ(factory.errors().size(), c.traced ? 1u : 0u) << c.count;
+    }
+}
+
 // A skeleton file read ahead on a worker gives what reading it at parse time gives: the same
 // skeleton, the same refusals in the same order, traced only when it is parsed.
 TEST(ArmatureManager, APrefetchedSkeletonParsesAsIfReadThen) {

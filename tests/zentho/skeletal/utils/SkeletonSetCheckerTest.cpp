@@ -46,8 +46,8 @@ TEST_F(CheckerTest, ReportsWhatTheGameWouldMiss) {
         "\"Sprites/UI/Target\" (shown effect): movement \"hide\" has no length",
         "\"Sprites/UI/Target\" (shown effect): missing movement \"idle\"",
         "\"Sprites/UI/HealthPanelLeft\" (unit health panel): missing movement \"5\"",
-        "\"Sprites/UI/HealthPanelLeft\" Background (unit health panel): nested armature "
-        "\"Panel/Back\" has movements the game plays on its parent: \"10\"",
+        ("\"Sprites/UI/HealthPanelLeft\" Background (unit health panel): nested armature "
+         "\"Panel/Back\" has movements the game plays on its parent: \"10\""),
         "\"Sprites/UI/TurnMessage\" (turn banner): bone \"FirstNumber\" holds no nested armature",
         "\"Sprites/UI/TurnMessage\" (turn banner): missing bone \"SecondNumber\"",
         "Flat Blank bones breaks batching!",
