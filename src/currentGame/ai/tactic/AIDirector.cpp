@@ -104,7 +104,9 @@ void AIDirector::selectNextUnit() {
     while (!_unitBehaviours.empty() && !next) {
         auto candidate = std::move(_unitBehaviours.back());
         _unitBehaviours.pop_back();
-        if (stillListed(*candidate) && candidate->get_unit()->canBeSelected()) next = std::move(candidate);
+        if (stillListed(*candidate) && !candidate->get_unit()->isDead() &&
+            candidate->get_unit()->canBeSelected())
+            next = std::move(candidate);
     }
     if (next) {
         _currentBehaviour = std::move(next);
@@ -127,6 +129,8 @@ void AIDirector::processBehaviour() {
             _currentBehaviour->recalculateObjective();
             graph::Center* destination = _currentBehaviour->chooseMovementPosition();
             _state = InternalState::STATE_MOVING;
+            AITrace::write(
+                [&] { return "moveTo " + (destination ? destination->toString() : std::string("none")); });
             click(destination);
             panTo(destination);
         });

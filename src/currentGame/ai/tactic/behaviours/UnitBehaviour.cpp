@@ -49,9 +49,11 @@ UnitBehaviour::UnitBehaviour(Unit& unit, tacticBattle::TacticBattleModel& model,
             strike.addStrategy(&AttackStrategies::safeAttack, 10, "safeAttack");
     }
 
-    // The rule is asked, but every unit aims at the nearest building it does not hold.
+    // The rule is asked, but every unit aims at the nearest building it does not hold, and at the
+    // nearest enemy once its member holds them all.
     (void)inference::ObjectivesInferenceEngine::processRule(unit.unitRole, status);
     _objectiveBehaviour.addStrategy(&ObjectivesStrategies::nearestCapture, 1, "nearestCapture");
+    _objectiveBehaviour.addFallbackStrategy(&ObjectivesStrategies::nearestEnemy, 1, "nearestEnemy");
 }
 
 void UnitBehaviour::recalculateObjective() {

@@ -63,9 +63,12 @@ double MovementStrategies::bestTerrain(const Unit& u, const Model&, graph::Cente
 double MovementStrategies::capture(const Unit& u, const Model&, graph::Center* c) {
     if (!c || !c->building) return 0;
     const auto& owner = c->building->get_owner();
-    const std::string& member = u.get_owner().value_or("");
     if (owner == u.get_owner()) return 0;
-    return factions::FactionsManager::get_instance().areEnemies(member, owner.value_or("")) ? 1 : 0;
+    auto& factions = factions::FactionsManager::get_instance();
+    // A building of nobody's (neutral) is there for the taking; asked first, as the enemy test would
+    // trace the missing member.
+    if (!owner || !factions.getMemberByName(*owner)) return 1;
+    return factions.areEnemies(u.get_owner().value_or(""), *owner) ? 1 : 0;
 }
 
 double MovementStrategies::healing(const Unit& u, const Model&, graph::Center* c) {
