@@ -3,6 +3,7 @@
 // playing over the units. CPU per frame of the battle's update and paint plus the display tree's
 // vertex building; then the same with drawing in the software renderer. Goal: under 1 ms without
 // drawing.
+#include "CountingTarget.h"
 #include "MedianTime.h"
 #include "currentGame/events/MainEventDispatcher.h"
 #include "currentGame/factions/FactionMember.h"
@@ -16,7 +17,6 @@
 #include "graph/Center.h"
 #include "platform/GpuRenderer.h"
 #include "platform/UserDataDir.h"
-#include "platform/display/RenderTarget.h"
 
 #include <SDL.h>
 
@@ -25,18 +25,6 @@
 #include <filesystem>
 
 using currentGame::states::HeadlessBattle;
-
-namespace {
-
-struct CountingTarget : platform::RenderTarget {
-    long vertices = 0;
-    void drawTriangles(const platform::TextureSource*, const platform::Vertex*, int n, const int*,
-                       int) override {
-        vertices += n;
-    }
-};
-
-} // namespace
 
 int main() {
     char folder[] = "/tmp/bench_battle_XXXXXX";

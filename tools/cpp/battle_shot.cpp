@@ -3,7 +3,9 @@
 // strike after its flank reveals, a turn's banner and the result:
 //   battle_shot build/battle_shots [P2 P5 P3 P7:cpu2]
 // The player attacks each province's holder, which a script plays: it deploys two units and
-// strikes what comes close. The saved game goes to a temporary folder; time moves in frames of 1/60 s. Prints each picture's path, the winner and the number of recorded events per battle.
+// strikes what comes close. The saved game goes to a temporary folder; time moves in frames of 1/60 s. Prints
+// each picture's path, the winner and the number of recorded events per battle.
+#include "HeadlessTool.h"
 #include "currentGame/factions/FactionMember.h"
 #include "currentGame/states/HeadlessBattle.h"
 #include "currentGame/states/StateGame.h"
@@ -43,13 +45,9 @@ int main(int argc, char** argv) {
     char folder[] = "/tmp/battle_shot_XXXXXX";
     if (!mkdtemp(folder)) return 1;
     platform::UserDataDir::setOverride(folder);
-    platform::Application::Config config;
-    config.headless = true;
-    platform::Application app(config);
-    if (!app.ok()) {
-        std::fprintf(stderr, "%s\n", app.error().c_str());
-        return 1;
-    }
+    auto window = tools::startHeadless();
+    if (!window) return 1;
+    auto& app = *window;
     int failures = 0;
     for (const auto& province : provinces) {
         HeadlessBattle::Setup setup;
@@ -90,14 +88,13 @@ int main(int argc, char** argv) {
             continue;
         }
         battle.deployUnits(4);
-        for (int turn = 0; turn < 40 && !battle.won(); ++turn) {
-            battle.runUntil([&] { return battle.won() || !battle.battle()->currentIsComputer(); }, 60);
-            if (turn > 0 && !battle.won() && !taken.count("banner")) {
-                battle.runFor(0.4); // the banner of the player's second round, fully shown
-                shot("banner");
-            }
-            battle.playTurn();
-        }
+        battle.playUntilWon(40, 600, [&](int turn) {
+            if (turn == 0 || taken.count("banner")) return;
+            battle.runFor(0.4); // the banner of the player's second round, fully shown
+            shot("banner");
+            // A player waits for the banner to pass and the buttons to slide in before moving.
+            battle.runFor(3);
+        });
         battle.runUntil(
             [&] {
                 return battle.currentStateName() == "StateLevelWon" ||

@@ -1,5 +1,6 @@
 #include "currentGame/states/HeadlessBattle.h"
 
+#include "app/Singletons.h"
 #include "app/StateInitAssets.h"
 #include "app/StateInitScenario.h"
 #include "currentGame/config/CampaignTables.h"
@@ -15,11 +16,6 @@
 #include "currentGame/factions/info/TacticalInfo.h"
 #include "currentGame/gamestate/GameState.h"
 #include "currentGame/idle/IdleEngine.h"
-#include "currentGame/idle/buildings/IdleFactory.h"
-#include "currentGame/idle/buildings/IdleInfrastructure.h"
-#include "currentGame/idle/resources/IdleProduct.h"
-#include "currentGame/idle/resources/IdleResource.h"
-#include "currentGame/idle/resources/IdleStrategicResource.h"
 #include "currentGame/map/LevelMap.h"
 #include "currentGame/map/PanController.h"
 #include "currentGame/map/PanControllerEvent.h"
@@ -32,12 +28,10 @@
 #include "currentGame/media/SoundIds.h"
 #include "currentGame/provinces/ProvincesManager.h"
 #include "currentGame/scenarios/Scenario.h"
-#include "currentGame/settings/StaticSettings.h"
 #include "currentGame/states/StateGame.h"
 #include "currentGame/states/substates/stateGame/IStateGameSubState.h"
 #include "currentGame/tacticBattle/TacticBattleHelper.h"
 #include "currentGame/turns/TurnManager.h"
-#include "currentGame/tutorial/TutorialManager.h"
 #include "currentGame/ui/events/GameUIEvent.h"
 #include "currentGame/ui/events/GameUIMessageEvent.h"
 #include "currentGame/ui/events/GameUIMultiSfxEvent.h"
@@ -46,20 +40,16 @@
 #include "currentGame/ui/events/SfxEvent.h"
 #include "graph/Center.h"
 #include "platform/Numbers.h"
-#include "platform/RecordRegistry.h"
 #include "platform/Services.h"
 #include "platform/Trace.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/text/BitmapFont.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/List.h"
 #include "zentho/controller/LayoutController.h"
-#include "zentho/facades/AnalyticsFacade.h"
 #include "zentho/gamestate/GameStateManager.h"
 #include "zentho/media/AssetMediator.h"
 #include "zentho/media/GameAssetsManager.h"
 #include "zentho/skeletal/animation/WorldClock.h"
-#include "zentho/skeletal/factorys/ArmatureManager.h"
 #include "zentho/statelib/StateManager.h"
 #include "zentho/states/base/LayoutState.h"
 
@@ -195,33 +185,9 @@ HeadlessBattle::~HeadlessBattle() {
 }
 
 void HeadlessBattle::resetGame() {
-    factions::FactionsManager::get_instance().destroy();
-    factions::FactionsManager::reset();
-    provinces::ProvincesManager::reset();
-    scenarios::Scenario::reset();
-    idle::buildings::IdleFactory::reset();
-    idle::buildings::IdleInfrastructure::reset();
-    idle::resources::IdleProduct::reset();
-    idle::resources::IdleResource::reset();
-    idle::resources::IdleStrategicResource::reset();
-    mapElements::units::UnitFactory::reset();
-    config::ScenariosConfig::reset();
-    config::UnitsConfig::reset();
-    config::IdleResourcesConfig::reset();
-    events::MainEventDispatcher::reset();
-    tutorial::TutorialManager::reset();
-    settings::StaticSettings::reset();
+    app::resetSingletons();
     turns::TurnManager::reset();
     tacticBattle::TacticBattleHelper::reset();
-    platform::Tweener::reset();
-    platform::RecordRegistry::reset();
-    platform::FontRegistry::reset();
-    zentho::facades::AnalyticsFacade::reset();
-    zentho::gamestate::GameStateManager::resetInstance();
-    zentho::media::GameAssetsManager::reset();
-    zentho::skeletal::factorys::ArmatureManager::reset();
-    zentho::controller::LayoutController::uiBuilder.reset();
-    zentho::statelib::State::resetPause();
 }
 
 void HeadlessBattle::script(const std::string& memberId, Script steps) {
@@ -552,7 +518,7 @@ int HeadlessBattle::deployUnits(int units) {
     if (!b || !waitForSubState({"StateGame_DeployMode"})) return 0;
     // The first-turn tour ends before the player starts placing units.
     runUntil([&] { return b->pendingTimers() == 0; }, 10);
-    if (_onMoment) _onMoment("deploy");
+    bool shown = false;
     Member* me = b->currentMember();
     auto& factory = mapElements::units::UnitFactory::get_instance();
     int deployed = 0;
@@ -576,6 +542,13 @@ int HeadlessBattle::deployUnits(int units) {
             if (d < bestDistance) bestDistance = d, best = cell;
         }
         if (!best) break;
+        // The tour may end away from the zone: a player scrolls to it first.
+        if (!shown && _onMoment) {
+            showCell(best);
+            frame();
+            _onMoment("deploy");
+        }
+        shown = true;
         if (!deployOn(best)) {
             refused.push_back(best);
             continue;
@@ -651,6 +624,26 @@ void HeadlessBattle::playTurn() {
     }
 }
 
+bool HeadlessBattle::playUntilWon(int turns, double seconds,
+                                  const std::function<void(int turn)>& atHumanTurn) {
+    const double end = _time + seconds;
+    auto& manager = turns::TurnManager::get_instance();
+    const auto overdue = [&] { return manager.get_currentTurn() >= turns || _time >= end; };
+    while (!won() && battle() && !overdue()) {
+        runUntil([&] { return won() || overdue() || !battle() || !battle()->currentIsComputer(); },
+                 end - _time);
+        if (won() || !battle() || overdue()) break;
+        if (atHumanTurn) atHumanTurn(manager.get_currentTurn());
+        playTurn();
+    }
+    if (won()) return true;
+    const std::string why =
+        "turn " + std::to_string(manager.get_currentTurn()) + " at " + platform::formatNumber(_time) + " s";
+    platform::trace("HeadlessBattle: no winner by " + why);
+    record(WATCHDOG, why);
+    return false;
+}
+
 void HeadlessBattle::actWithUnit(Unit& unit) {
     auto* b = battle();
     Unit* enemy = nearestEnemy(unit);
@@ -660,8 +653,11 @@ void HeadlessBattle::actWithUnit(Unit& unit) {
         double nearest = std::numeric_limits<double>::max();
         for (const auto& building : b->get_tacticBattleModel()->get_allBuildings()) {
             auto* cell = building->get_positionNode();
-            if (!cell || building->get_owner() == unit.get_owner() || (cell->content && cell->content != &unit)) continue;
-            if (const double d = distance(*unit.get_positionNode(), *cell); d < nearest) nearest = d, goal = cell;
+            if (!cell || building->get_owner() == unit.get_owner() ||
+                (cell->content && cell->content != &unit))
+                continue;
+            if (const double d = distance(*unit.get_positionNode(), *cell); d < nearest)
+                nearest = d, goal = cell;
         }
     }
     if (!goal || goal == unit.get_positionNode()) return;

@@ -100,7 +100,7 @@ public:
     void frame(double seconds = FRAME);
     // To the next due delayed call or tween end; false when nothing is pending (one frame passes).
     bool step();
-    // Steps until the test holds, the battle is won or `seconds` more have passed; true if it held.
+    // Steps until the test holds or `seconds` more have passed; true if it held.
     bool runUntil(const std::function<bool()>& done, double seconds = 120);
     void runFor(double seconds);
     // Every step one frame, as a window runs: animations then look as a player sees them.
@@ -127,6 +127,11 @@ public:
     // A human turn as a new player plays it: every unit that can act walks towards the nearest
     // enemy and strikes when one is within reach; then End Turn.
     void playTurn();
+    // Plays on (each human turn through `playTurn`, `atHumanTurn` told the turn number first) until a
+    // member has won; false, with a "watchdog" record, once `turns` rounds or `seconds` have passed.
+    static constexpr const char* WATCHDOG = "watchdog";
+    bool playUntilWon(int turns = 40, double seconds = 600,
+                      const std::function<void(int turn)>& atHumanTurn = nullptr);
     // A unit of the kind on the cell for the member, announced as a map's own unit: it joins the
     // member's units, and acts from the member's next turn start.
     Unit* placeUnit(const std::string& memberId, const std::string& kind, graph::Center* cell);

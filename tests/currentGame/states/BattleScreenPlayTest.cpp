@@ -29,21 +29,11 @@ namespace {
 class BattleScreenPlay : public testsupport::HeadlessBattleFixture {};
 
 TEST_F(BattleScreenPlay, ThePlayerDeploysMovesAndStrikesUntilTheWinAndReturnsToTheCampaign) {
-    HeadlessBattle::Setup setup;
-    setup.province = "P2";
-    setup.attackers = {"player1"};
-    setup.defenders = {"tutorialPlayer"};
-    setup.armies["player1"] = {{"SOLDIER", 4}};
-    setup.armies["tutorialPlayer"] = {{"PEASANT", 2}};
-    auto& b = open(setup);
+    auto& b = open(attack("P2", "tutorialPlayer", {{"SOLDIER", 4}}, {{"PEASANT", 2}}));
     b.script("tutorialPlayer", HeadlessBattle::holdAndStrike(2));
     ASSERT_TRUE(b.start());
     EXPECT_EQ(b.deployUnits(4), 4);
-    for (int turn = 0; turn < 30 && !b.won(); ++turn) {
-        b.runUntil([&] { return b.won() || !b.battle()->currentIsComputer(); }, 60);
-        b.playTurn();
-    }
-    ASSERT_TRUE(b.won());
+    ASSERT_TRUE(b.playUntilWon(30));
     EXPECT_EQ(b.winner()->id, "player1");
     BattleTimeline timeline(b);
     const std::size_t won =
@@ -87,5 +77,38 @@ TEST_F(BattleScreenPlay, ThePlayerDeploysMovesAndStrikesUntilTheWinAndReturnsToT
         bus.hasEventListener(currentGame::ui::events::GameUISpriteVisibilityEvent::CHANGE_SPRITE_VISIBILITY));
     EXPECT_FALSE(b.member("player1")->tacticalInfo->isPlaying);
 }
+
+struct Watchdog {
+    const char* name;
+    int turns;
+    double seconds;
+};
+
+class DriverWatchdog : public BattleScreenPlay, public ::testing::WithParamInterface<Watchdog> {};
+
+TEST_P(DriverWatchdog, GivesUpOnABattleWithoutWinner) {
+    const auto& c = GetParam();
+    auto& b = open(attack("P2", "tutorialPlayer", {{"SOLDIER", 4}}, {{"PEASANT", 2}}));
+    b.script("tutorialPlayer", HeadlessBattle::holdAndStrike(2));
+    ASSERT_TRUE(b.start());
+    b.deployUnits(4);
+    const double start = b.now();
+    std::vector<int> humanTurns;
+    EXPECT_FALSE(b.playUntilWon(c.turns, c.seconds, [&](int turn) { humanTurns.push_back(turn); }));
+    EXPECT_FALSE(b.won());
+    EXPECT_EQ(b.recordsOf(HeadlessBattle::WATCHDOG).size(), 1u);
+    if (c.turns == 1) {
+        EXPECT_EQ(currentGame::turns::TurnManager::get_instance().get_currentTurn(), 1)
+            << "stopped as the second round began";
+        EXPECT_EQ(humanTurns, std::vector<int>{0});
+    } else {
+        // The turn under way is played out first; its waits are bounded.
+        EXPECT_LE(b.now() - start, c.seconds + 20);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, DriverWatchdog,
+                         ::testing::Values(Watchdog{"OneRound", 1, 600}, Watchdog{"ThreeSeconds", 40, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

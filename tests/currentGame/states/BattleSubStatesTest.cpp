@@ -227,4 +227,21 @@ TEST_F(BattleSubStates, DeployModeGivesBackTheSameMoveSelectionWithoutItsArrowsA
         << "the range, the reach from the hovered cell and the selected cell are painted again";
 }
 
+TEST_F(BattleSubStates, ADeployTapWithoutDeployPointsOpensNoDialog) {
+    auto& b = fight(false, {{"SOLDIER", 2}});
+    ASSERT_TRUE(b.runUntil([&] { return b.subStateName() == "StateGame_DeployMode"; }, 5));
+    b.runUntil([&] { return b.battle()->pendingTimers() == 0; }, 5);
+    auto& points = b.member("player1")->tacticalInfo->deployPoints;
+    ASSERT_GT(points, 0);
+    const int had = points;
+    points = 0;
+    b.tapCell(freeCellOfZone(b, "P1"));
+    b.frame();
+    EXPECT_EQ(b.currentStateName(), "StateGame");
+    EXPECT_EQ(points, 0);
+    points = had;
+    EXPECT_TRUE(b.deployOn(freeCellOfZone(b, "P1")));
+    EXPECT_EQ(points, had - 1);
+}
+
 } // namespace

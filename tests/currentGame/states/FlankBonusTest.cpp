@@ -90,14 +90,8 @@ protected:
 TEST_P(FlankBonus, CountsTheTargetsNeighboursClockwiseAndStrikesAfterTheirReveals) {
     const auto& c = GetParam();
     using currentGame::map::MapUtils;
-    HeadlessBattle::Setup setup;
-    setup.province = "P2";
-    setup.attackers = {"player1"};
-    setup.defenders = {"tutorialPlayer"};
-    setup.armies["player1"] = {{"SOLDIER", 1}};
     // Something left to deploy, or the defender would be beaten before the units arrive.
-    setup.armies["tutorialPlayer"] = {{"PEASANT", 1}};
-    auto& b = open(setup);
+    auto& b = open(attack("P2", "tutorialPlayer", {{"SOLDIER", 1}}, {{"PEASANT", 1}}));
     b.script("tutorialPlayer", HeadlessBattle::passive());
     ASSERT_TRUE(b.start());
     graph::Center* from = b.cellAt(c.attackerColumn, c.attackerRow);

@@ -29,13 +29,7 @@ class StateGameRules : public testsupport::HeadlessBattleFixture {
 protected:
     HeadlessBattle& fight(const std::string& province, const std::string& defender,
                           HeadlessBattle::Army defenderArmy, bool scripted = true) {
-        HeadlessBattle::Setup setup;
-        setup.province = province;
-        setup.attackers = {"player1"};
-        setup.defenders = {defender};
-        setup.armies["player1"] = {{"SOLDIER", 2}};
-        setup.armies[defender] = std::move(defenderArmy);
-        auto& b = open(setup);
+        auto& b = open(attack(province, defender, {{"SOLDIER", 2}}, std::move(defenderArmy)));
         if (scripted) b.script(defender, HeadlessBattle::passive());
         EXPECT_TRUE(b.start());
         return b;
@@ -99,13 +93,7 @@ INSTANTIATE_TEST_SUITE_P(AiKinds, DirectorThatDoesNotPlay,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StateGameRules, ASubStateADirectorReplacesInsideItsInitIsFreedOnlyAtTheEndOfTheFrame) {
-    HeadlessBattle::Setup setup;
-    setup.province = "P2";
-    setup.attackers = {"player1"};
-    setup.defenders = {"tutorialPlayer"};
-    setup.armies["player1"] = {{"SOLDIER", 1}};
-    setup.armies["tutorialPlayer"] = {{"PEASANT", 1}};
-    auto& b = open(setup);
+    auto& b = open(attack("P2", "tutorialPlayer", {{"SOLDIER", 1}}, {{"PEASANT", 1}}));
     std::weak_ptr<currentGame::states::substates::stateGame::IStateGameSubState> replaced;
     bool aliveAfterTheClick = false;
     int clicks = 0;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace testsupport {
 
@@ -31,7 +32,18 @@ protected:
 
     static void resetAll() { HeadlessBattle::resetGame(); }
 
-    // The player attacks the province's holder; both bring the armies given.
+    // player1 attacks the province's holder; both bring the armies given.
+    static HeadlessBattle::Setup attack(const std::string& province, const std::string& holder,
+                                        HeadlessBattle::Army playerArmy, HeadlessBattle::Army holderArmy) {
+        HeadlessBattle::Setup setup;
+        setup.province = province;
+        setup.attackers = {"player1"};
+        setup.defenders = {holder};
+        setup.armies["player1"] = std::move(playerArmy);
+        setup.armies[holder] = std::move(holderArmy);
+        return setup;
+    }
+
     HeadlessBattle& open(HeadlessBattle::Setup setup) {
         battle = std::make_unique<HeadlessBattle>(std::move(setup));
         return *battle;
