@@ -3,8 +3,12 @@
 #include "app/GameRoot.h"
 #include "app/Singletons.h"
 #include "currentGame/factions/FactionMember.h"
+#include "currentGame/factions/FactionsManager.h"
+#include "currentGame/factions/info/StrategicInfo.h"
+#include "currentGame/idle/IdleEngine.h"
 #include "currentGame/media/MediaPlayer.h"
 #include "currentGame/provinces/Gateway.h"
+#include "currentGame/provinces/ProvincesManager.h"
 #include "currentGame/states/HeadlessBattle.h"
 #include "currentGame/states/StateGame.h"
 #include "currentGame/states/StateStrategicMap.h"
@@ -165,6 +169,17 @@ bool WholeGamePlay::fightBattle(int units, int turns, std::function<void(const s
 
 double WholeGamePlay::now() const {
     return _battle ? _time + _battle->now() : _time;
+}
+
+void WholeGamePlay::giveConquests(const std::vector<std::string>& provinces,
+                                  const std::vector<std::pair<std::string, int>>& army) {
+    auto* player = currentGame::factions::FactionsManager::get_instance().get_primaryPlayer();
+    if (!player || !player->strategicInfo || !player->strategicInfo->idleEngine) return;
+    for (const auto& province : provinces)
+        currentGame::provinces::ProvincesManager::get_instance().assignProvince(player, province);
+    for (const auto& [kind, count] : army)
+        for (int i = 0; i < count; ++i)
+            player->strategicInfo->idleEngine->forceProductCreation(kind);
 }
 
 std::string WholeGamePlay::currentStateName() const {

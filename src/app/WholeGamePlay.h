@@ -60,6 +60,10 @@ public:
     // each turn every unit walks towards the nearest enemy and strikes; true on the player's win.
     // `onMoment` hears the moments a picture shows best ("deploy", "range", "attack").
     bool fightBattle(int units, int turns = 40, std::function<void(const std::string&)> onMoment = {});
+    // As if the player had conquered them: the provinces become the player's (each taken from its
+    // holder as a conquest takes it) and each unit kind in the army is added to the player's stock.
+    void giveConquests(const std::vector<std::string>& provinces,
+                       const std::vector<std::pair<std::string, int>>& army);
     void set_tapObserver(std::function<void(const platform::Point&)> observer) {
         _onTap = std::move(observer);
     }

@@ -1,7 +1,7 @@
 // A new player's game from the first start to the frozen north, by taps on the stage only: the
 // difficulty dialog, the campaign map, the tutorial's battle fought by hand, the result dialog, the
-// campaign running on, a close and a restart, the gateway province conquered and crossed. After
-// every step the saved game is read back from the store.
+// campaign running on, a close and a restart, the gateway province held after a few conquests and its gateway
+// crossed. After every step the saved game is read back from the store.
 
 #include "../platform/audio/FakeMixer.h"
 #include "../support/TempDir.h"
@@ -12,6 +12,8 @@
 #include "currentGame/factions/FactionsManager.h"
 #include "currentGame/factions/info/StrategicInfo.h"
 #include "currentGame/idle/IdleEngine.h"
+#include "currentGame/map/PanControllerEvent.h"
+#include "currentGame/mapElements/units/events/UnitEvent.h"
 #include "currentGame/provinces/Province.h"
 #include "currentGame/provinces/ProvincesManager.h"
 #include "currentGame/settings/StaticSettings.h"
@@ -24,6 +26,7 @@
 #include "platform/UserDataDir.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/tween/Tweener.h"
+#include "zentho/statelib/State.h"
 #include "zentho/statelib/StateManager.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +64,14 @@ protected:
                 owned += status.at("fields").at("owned").get<int>();
         return owned;
     }
+    // The screen now current, held weakly: a closed screen that anything still holds (a delayed
+    // call, a listener, a tween) stays alive.
+    std::weak_ptr<zentho::statelib::State> screen() const { return play->manager()->currentState(); }
+    // A closed screen is freed by the end of the next frame.
+    void expectFreed(const std::weak_ptr<zentho::statelib::State>& closed, const char* name) {
+        play->frame();
+        EXPECT_TRUE(closed.expired()) << name << " is still held after it closed";
+    }
     std::string ownerOf(const std::string& province) const {
         auto* owner = ProvincesManager::get_instance().getOwner(province);
         return owner ? owner->id : std::string();
@@ -91,8 +102,10 @@ TEST_F(WholeGame, ANewPlayerWinsTheTutorialBattleAndPlaysOnIntoTheFrozenNorth) {
     EXPECT_TRUE(p.stored().get_firstPlay());
 
     // The difficulty dialog: Easy, then the campaign map of the tutorial scenario.
+    auto dialog = screen();
     ASSERT_TRUE(p.trigger("EasyButton"));
     ASSERT_TRUE(p.runUntil("StateStrategicMap", 30, true)) << p.currentStateName();
+    expectFreed(dialog, "the difficulty dialog");
     EXPECT_EQ(p.tutorialSteps(),
               steps({TutorialStepEvent::STEP_INTRO, TutorialStepEvent::STEP_CHOSE_DIFFICULTY,
                      TutorialStepEvent::STEP_LOAD_TUTORIAL_MAP}));
@@ -115,8 +128,10 @@ TEST_F(WholeGame, ANewPlayerWinsTheTutorialBattleAndPlaysOnIntoTheFrozenNorth) {
     p.frame();
     ASSERT_TRUE(p.tapProvince("P2"));
     p.frame();
+    auto firstMap = screen();
     ASSERT_TRUE(p.tapProvince("P2"));
     ASSERT_TRUE(p.runUntil("StateGame", 10)) << p.currentStateName();
+    expectFreed(firstMap, "the campaign map left for the battle");
     const auto beforeBattle =
         steps({TutorialStepEvent::STEP_INTRO, TutorialStepEvent::STEP_CHOSE_DIFFICULTY,
                TutorialStepEvent::STEP_LOAD_TUTORIAL_MAP, TutorialStepEvent::STEP_OPEN_CASTLE_POPUP,
@@ -130,11 +145,26 @@ TEST_F(WholeGame, ANewPlayerWinsTheTutorialBattleAndPlaysOnIntoTheFrozenNorth) {
     }
 
     // Deploy, move and strike by hand until the bandits are beaten.
+    auto battle = screen();
     ASSERT_TRUE(p.fightBattle(5));
     ASSERT_TRUE(p.runUntil("StateLevelWon", 10)) << p.currentStateName();
+    {
+        auto* won = dynamic_cast<currentGame::states::StateGame*>(battle.lock().get());
+        ASSERT_NE(won, nullptr);
+        EXPECT_EQ(won->pendingTimers(), 0u) << "the win cancels the battle's delayed calls";
+    }
     p.runFor(1);
+    auto result = screen();
     ASSERT_TRUE(p.trigger("OkButton"));
     ASSERT_TRUE(p.runUntil("StateStrategicMap", 30, true)) << p.currentStateName();
+    expectFreed(battle, "the battle screen");
+    expectFreed(result, "the result dialog");
+    {
+        auto& bus = currentGame::events::MainEventDispatcher::get_instance();
+        for (const char* type : {currentGame::mapElements::units::events::UnitEvent::EVENT_UNIT_ADDED,
+                                 currentGame::map::PanControllerEvent::GOTO})
+            EXPECT_FALSE(bus.hasEventListener(type)) << type << " is still heard after the battle";
+    }
     EXPECT_EQ(ownerOf("P2"), "player1");
     {
         const auto saved = p.stored();
@@ -157,7 +187,9 @@ TEST_F(WholeGame, ANewPlayerWinsTheTutorialBattleAndPlaysOnIntoTheFrozenNorth) {
     EXPECT_GT(purchases("cpu1") + purchases("cpu2"), boughtBefore) << "the computer members bought nothing";
 
     // Closing saves; the next start goes straight to the map of the same campaign.
+    auto lastMap = screen();
     p.close();
+    EXPECT_TRUE(lastMap.expired()) << "the map outlives its run";
     EXPECT_TRUE(storedHolds("player1", "P2"));
     p.start();
     ASSERT_TRUE(p.runUntil("StateStrategicMap", 30, true)) << p.currentStateName();
@@ -176,8 +208,25 @@ TEST_F(WholeGame, ANewPlayerWinsTheTutorialBattleAndPlaysOnIntoTheFrozenNorth) {
          ++minute)
         p.runFor(60);
     EXPECT_FALSE(attacks.empty()) << "no computer attack in half an hour";
-    for (const auto& a : attacks)
-        std::printf("attack %s at %.0f s on %s\n", a.c_str(), p.now(), p.currentStateName().c_str());
+    listening.cancel();
+
+    // A few conquests on, saved by the game as it closes: the provinces on the way north up to the
+    // gateway province are the player's.
+    p.giveConquests({"P5", "P8", "P9"}, {{"SOLDIER", 6}, {"ARCHER", 3}});
+    p.close();
+    EXPECT_TRUE(storedHolds("player1", "P9"));
+    p.start();
+    ASSERT_TRUE(p.runUntil("StateStrategicMap", 30, true)) << p.currentStateName();
+    EXPECT_EQ(ownerOf("P9"), "player1");
+    ASSERT_EQ(p.map()->get_gateways().size(), 1u);
+    p.runFor(1);
+    ASSERT_TRUE(p.tapGateway());
+    ASSERT_TRUE(p.runUntil("StateGame", 30)) << p.currentStateName();
+    EXPECT_EQ(p.record()->get_currentScenario(), "FROZEN");
+    EXPECT_EQ(p.record()->invadingFromScenario, std::optional<std::string>("MAIN"));
+    const auto saved = p.stored();
+    EXPECT_EQ(saved.get_currentScenario(), "FROZEN") << "the crossing is saved";
+    EXPECT_TRUE(storedHolds("player1", "P9"));
 }
 
 } // namespace

@@ -3,14 +3,9 @@
 //   whole_game_shot build/whole_game_shots
 // The path is the end-to-end test's: the difficulty dialog, the campaign map, the tutorial's battle
 // fought by hand, the result dialog, the campaign running on, a close and a restart, the gateway
-// province (held after a few conquests) taken by hand, the gateway crossed. The saved game goes to a
+// province held after a few conquests, the gateway crossed. The saved game goes to a
 // temporary folder; time moves in frames of 1/60 s. Prints each picture's path and each tap.
 #include "app/WholeGamePlay.h"
-#include "currentGame/factions/FactionMember.h"
-#include "currentGame/factions/FactionsManager.h"
-#include "currentGame/factions/info/StrategicInfo.h"
-#include "currentGame/idle/IdleEngine.h"
-#include "currentGame/provinces/ProvincesManager.h"
 #include "platform/Application.h"
 #include "platform/Numbers.h"
 #include "platform/UserDataDir.h"
@@ -123,6 +118,19 @@ int main(int argc, char** argv) {
             if (!play.runUntil("StateStrategicMap", 30, true)) return fail(play, "no map after the restart");
             play.runFor(3);
             shots.take("map-restarted");
+            play.runFor(240);
+            shots.take("map-attacks");
+            play.giveConquests({"P5", "P8", "P9"}, {{"SOLDIER", 6}, {"ARCHER", 3}});
+            play.close();
+            std::printf("restart\n");
+            play.start();
+            if (!play.runUntil("StateStrategicMap", 30, true))
+                return fail(play, "no map after the conquests");
+            play.runFor(3);
+            shots.take("map-gateway");
+            play.tapGateway();
+            if (!play.runUntil("StateGame", 30, true)) return fail(play, "no battle in the frozen north");
+            shots.take("frozen-invasion");
             return 0;
         }();
     }
