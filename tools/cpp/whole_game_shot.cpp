@@ -5,6 +5,7 @@
 // fought by hand, the result dialog, the campaign running on, a close and a restart, the gateway
 // province held after a few conquests, the gateway crossed. The saved game goes to a
 // temporary folder; time moves in frames of 1/60 s. Prints each picture's path and each tap.
+#include "HeadlessTool.h"
 #include "app/WholeGamePlay.h"
 #include "platform/Application.h"
 #include "platform/Numbers.h"
@@ -59,13 +60,9 @@ int main(int argc, char** argv) {
     char folder[] = "/tmp/whole_game_shot_XXXXXX";
     if (!mkdtemp(folder)) return 1;
     platform::UserDataDir::setOverride(folder);
-    platform::Application::Config config;
-    config.headless = true;
-    platform::Application app(config);
-    if (!app.ok()) {
-        std::fprintf(stderr, "%s\n", app.error().c_str());
-        return 1;
-    }
+    auto window = tools::startHeadless();
+    if (!window) return 1;
+    auto& app = *window;
     app.setRoot(nullptr);
     Shots shots(app, out);
     int code = 0;
