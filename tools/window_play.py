@@ -44,7 +44,7 @@ class Game:
             if m:
                 self.state, self.since = m.group(1), time.monotonic()
 
-    def wait_state(self, name, timeout=60):
+    def wait_state(self, name, timeout=60.0):
         end = time.monotonic() + timeout
         while time.monotonic() < end and self.proc.poll() is None:
             if self.state == name:
@@ -94,8 +94,16 @@ def main():
     for number, taps in enumerate(runs):
         game = Game(binary, data_dir)
         last_time, last_state = None, None
+        last_click = None
         for x, y, at, state in taps:
-            if not game.wait_state(state):
+            reached = game.wait_state(state, 8)
+            # A click that fell in a fade is given again, as a player taps once more.
+            for _ in range(2):
+                if reached or last_click is None:
+                    break
+                game.click(*last_click)
+                reached = game.wait_state(state, 8)
+            if not reached:
                 missed.append(f"run {number + 1}: {state} never current for the tap at {at} s")
                 break
             if state != last_state or last_time is None:
@@ -103,7 +111,7 @@ def main():
             else:
                 time.sleep(max(0.2, (at - last_time) * slack))
             game.click(x, y)
-            last_time, last_state = at, state
+            last_time, last_state, last_click = at, state, (x, y)
         time.sleep(5)
         game.close()
         traces += [f"run {number + 1}: {line}" for line in game.lines
