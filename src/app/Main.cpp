@@ -78,7 +78,17 @@ void Main::start() {
             return !shown.empty() && state->get_name() == shown && state->isFullyShown();
         });
     }
-    if (_options.traceStates) _gpuDisplay->setFrameObserver([this] { traceStateChange(); });
+    if (_options.traceFps)
+        _frameRate = std::make_unique<FrameRateTrace>([](const std::string& line) { platform::trace(line); });
+    if (_options.traceStates || _frameRate)
+        _gpuDisplay->setFrameObserver([this] {
+            if (_options.traceStates) traceStateChange();
+            if (_frameRate) {
+                const auto state = currentState();
+                _frameRate->onFrame(state ? state->get_name() : std::string(), _gpuDisplay->wallMs(),
+                                    _gpuDisplay->drawnFrames());
+            }
+        });
 }
 
 void Main::traceStateChange() {
@@ -122,6 +132,7 @@ int Main::run() {
         return 1;
     }
     const int code = _gpuDisplay->run(_options);
+    if (_frameRate) _frameRate->finish();
     if (_options.traceStates)
         platform::trace("The run ended after " + frameAndTime() + "; " +
                         std::to_string(_gpuDisplay->drawnFrames()) + " frames drawn");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FrameRateTrace.h"
 #include "platform/Application.h"
 #include "platform/CrashReporter.h"
 #include "platform/EventDispatcher.h"
@@ -39,6 +40,7 @@ private:
     platform::LaunchOptions _options;
     platform::Subscriptions _subscriptions;
     std::string _tracedState;
+    std::unique_ptr<FrameRateTrace> _frameRate;
 };
 
 } // namespace app

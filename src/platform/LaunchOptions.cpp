@@ -59,6 +59,8 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
             if (auto v = value()) o.untilShown = *v;
         } else if (a == "--trace-states") {
             o.traceStates = true;
+        } else if (a == "--trace-fps") {
+            o.traceFps = true;
         } else if (a == "--tap") {
             if (auto v = value()) {
                 ScriptedTap tap;
@@ -91,7 +93,7 @@ LaunchOptions LaunchOptions::parse(int argc, char** argv) {
 
 const char* LaunchOptions::usage() {
     return "usage: tarnovel [--headless] [--frames N] [--until-state NAME] [--until-shown NAME]\n"
-           "                [--trace-states] [--tap FRAME:X,Y]... [--screenshot FILE.png]\n"
+           "                [--trace-states] [--trace-fps] [--tap FRAME:X,Y]... [--screenshot FILE.png]\n"
            "                [--data-dir DIR] [--crash-endpoint URL]\n";
 }
 

@@ -22,6 +22,7 @@ struct ScriptedTap {
 //   --until-state NAME      stop once the state NAME is current (at most --frames, else 3600 frames)
 //   --until-shown NAME      stop once the state NAME is current and drawn fully faded in (same limit)
 //   --trace-states          trace each state that becomes current, with the frame and the time
+//   --trace-fps             trace the frame rate reached on each screen when it is left
 //   --tap FRAME:X,Y         tap the stage at (X, Y) on frame FRAME (the first frame is 1); repeatable
 //   --screenshot FILE.png   write the 800 x 480 stage as a PNG when the run stops
 //   --data-dir DIR          keep the player's files in DIR
@@ -32,6 +33,7 @@ struct LaunchOptions {
     std::string untilState;
     std::string untilShown;
     bool traceStates = false;
+    bool traceFps = false;
     std::vector<ScriptedTap> taps;
     std::string screenshot;
     std::string dataDir;

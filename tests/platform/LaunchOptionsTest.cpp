@@ -7,7 +7,7 @@ using platform::ScriptedTap;
 
 TEST(LaunchOptions, ReadsAScriptedHeadlessRun) {
     const auto o = LaunchOptions::parse({"--headless", "--frames", "90", "--until-state", "StateBoot",
-                                         "--until-shown", "StateSelectDifficulty", "--trace-states", "--tap",
+                                         "--until-shown", "StateSelectDifficulty", "--trace-states", "--trace-fps", "--tap",
                                          "5:400,240", "--tap", "7:10.5,20", "--screenshot", "out.png",
                                          "--data-dir", "/tmp/x", "--crash-endpoint", "http://localhost/r"});
     EXPECT_TRUE(o.error.empty()) << o.error;
@@ -16,6 +16,7 @@ TEST(LaunchOptions, ReadsAScriptedHeadlessRun) {
     EXPECT_EQ(o.untilState, "StateBoot");
     EXPECT_EQ(o.untilShown, "StateSelectDifficulty");
     EXPECT_TRUE(o.traceStates);
+    EXPECT_TRUE(o.traceFps);
     EXPECT_EQ(o.taps, (std::vector<ScriptedTap>{{5, {400, 240}}, {7, {10.5, 20}}}));
     EXPECT_EQ(o.screenshot, "out.png");
     EXPECT_EQ(o.dataDir, "/tmp/x");

@@ -154,11 +154,26 @@ HeadlessBattle::HeadlessBattle(Setup setup, platform::Stage* stage)
     _touches = std::make_unique<platform::TouchProcessor>(*_stage);
 }
 
+HeadlessBattle::HeadlessBattle(zentho::statelib::StateManager& manager, platform::Stage& stage,
+                               std::shared_ptr<platform::ManualClock> clock)
+    : _stage(&stage), _touches(std::make_unique<platform::TouchProcessor>(stage)), _manager(&manager),
+      _attached(true), _clock(std::move(clock)) {}
+
+bool HeadlessBattle::follow() {
+    auto battle = std::dynamic_pointer_cast<StateGame>(_manager->currentState());
+    if (!battle) return false;
+    _battle = battle;
+    _winner = nullptr;
+    listenToBattle();
+    return true;
+}
+
 HeadlessBattle::~HeadlessBattle() {
     _listeners.cancelAll();
+    if (_attached) return;
     // The battle goes as the state machine would end it, while its cells and units still exist.
     if (auto battle = _battle.lock()) battle->destroy();
-    _manager.reset();
+    _ownManager.reset();
     _root->removeFromParent();
     _root.reset();
     platform::Tweener::reset();
@@ -204,7 +219,8 @@ bool HeadlessBattle::start() {
     game->set_firstPlay(false);
     game->set_currentScenario(_setup.scenario);
     auto launcher = std::make_shared<Launcher>();
-    _manager = std::make_unique<zentho::statelib::StateManager>(_root.get());
+    _ownManager = std::make_unique<zentho::statelib::StateManager>(_root.get());
+    _manager = _ownManager.get();
     _manager->init(launcher, game, false);
     prepareCampaign();
 
@@ -389,6 +405,7 @@ void HeadlessBattle::noteState() {
 // Input.
 
 void HeadlessBattle::tap(const platform::Point& stagePoint) {
+    if (_onTap) _onTap(stagePoint);
     _touches->began(0, stagePoint);
     _touches->ended(0, stagePoint);
 }
@@ -418,6 +435,7 @@ bool HeadlessBattle::showCell(graph::Center* cell) {
     const bool nearEdge = p.x < 60 || p.y < 60 || p.x > 740 || p.y > 400;
     if (!nearEdge && _stage->hitTestStage(p).get() == b->get_touchLayer().get()) return true;
     // As a player scrolls the map: the camera glides, and no cell is clicked on the way.
+    if (_onPan) _onPan(cell->point);
     b->get_panController()->goTo(cell->point);
     runFor(map::PanController::GLIDE_SECONDS + FRAME);
     return _stage->hitTestStage(screenPoint(*cell)).get() == b->get_touchLayer().get();

@@ -71,6 +71,10 @@ public:
 
     // `stage` is the stage to build on (a window's, for pictures); null makes one of 800 x 480.
     explicit HeadlessBattle(Setup setup, platform::Stage* stage = nullptr);
+    // Plays, by hand, the battle that a whole game's state manager shows on `stage`, on the game's
+    // own clock: builds and resets nothing, and leaves the game as it finds it.
+    HeadlessBattle(zentho::statelib::StateManager& manager, platform::Stage& stage,
+                   std::shared_ptr<platform::ManualClock> clock);
     ~HeadlessBattle();
     HeadlessBattle(const HeadlessBattle&) = delete;
     HeadlessBattle& operator=(const HeadlessBattle&) = delete;
@@ -88,6 +92,8 @@ public:
     // Loads the tables, the scenario and the armies and opens the battle. False when it cannot
     // start (traced).
     bool start();
+    // The attached form: takes the battle screen that is current and listens to it; false when none is.
+    bool follow();
 
     // Time.
     double now() const { return _time; }
@@ -154,6 +160,10 @@ public:
     // Told of the moments a picture shows best: "deploy" (zones shown), "range" (a unit's movement
     // range with its path) and "attack" (a strike after its flank reveals).
     void set_onMoment(std::function<void(const std::string&)> onMoment) { _onMoment = std::move(onMoment); }
+    // Told of every tap before it is given, and of every camera move `showCell` makes (a script
+    // that replays the taps in a window needs both).
+    void set_tapObserver(std::function<void(const platform::Point&)> onTap) { _onTap = std::move(onTap); }
+    void set_panObserver(std::function<void(const platform::Point&)> onPan) { _onPan = std::move(onPan); }
     void record(const std::string& type, const std::string& payload);
 
 private:
@@ -170,7 +180,9 @@ private:
     platform::Stage* _stage;
     std::shared_ptr<platform::Sprite> _root;
     std::unique_ptr<platform::TouchProcessor> _touches;
-    std::unique_ptr<zentho::statelib::StateManager> _manager;
+    std::unique_ptr<zentho::statelib::StateManager> _ownManager;
+    zentho::statelib::StateManager* _manager = nullptr;
+    bool _attached = false;
     std::shared_ptr<platform::ManualClock> _clock;
     std::weak_ptr<StateGame> _battle;
     tsl::ordered_map<std::string, Script> _scripts;
@@ -181,6 +193,8 @@ private:
     bool _frameByFrame = false;
     std::string _lastState;
     std::function<void(const std::string&)> _onMoment;
+    std::function<void(const platform::Point&)> _onTap;
+    std::function<void(const platform::Point&)> _onPan;
 };
 
 } // namespace currentGame::states

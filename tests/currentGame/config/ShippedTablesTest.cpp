@@ -280,8 +280,11 @@ TEST_F(ShippedTablesTest, FixedFactsOfMain) {
     int simpleComputers = 0;
     for (const auto& [id, row] : members)
         if (cells::flag(row, "CPU", "TRUE") && cells::text(row, "AI") == "simple") ++simpleComputers;
+    // The bandit chief fights back too: a passive defender that never deploys its army cannot be
+    // destroyed, so the tutorial's first battle could never be won.
     EXPECT_GE(simpleComputers, 2);
-    EXPECT_LE(simpleComputers, 3);
+    EXPECT_LE(simpleComputers, 4);
+    EXPECT_EQ(cells::text(members.at("tutorialPlayer"), "AI"), "simple");
 }
 
 TEST_F(ShippedTablesTest, FixedFactsOfFrozen) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/EventDispatcher.h"
+#include "platform/tween/Tweener.h"
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace graph {
 class Center;
@@ -21,7 +23,8 @@ class FactionMember;
 namespace currentGame::ai::tactic {
 
 // Base of the battle directors, and the director of the tutorial member: it accepts the battle's
-// calls and plays nothing. The battle sends the unlock on the director's own dispatcher.
+// calls and plays nothing. The battle sends the unlock on the director's own dispatcher. Every
+// delayed call a director makes is cancelled when it stops, is destroyed or goes.
 class BaseAIDirector {
 public:
     static constexpr const char* EVENT_UNLOCK = "BaseAIDirector::EVENT_UNLOCK";
@@ -47,9 +50,16 @@ public:
     factions::FactionMember* get_owner() const { return _owner; }
     bool isStarted() const { return static_cast<bool>(_clickCommandFunction); }
 
+    // The pause between a director's steps: the player's option, 0.5 s or 0.1 s with fast moves.
+    static double aiActionDelay();
+
 protected:
     // The registered listener forwards to the overridable `onUnlock`.
     void handleUnlock(platform::Event& event) { onUnlock(event); }
+    // A delayed call of the tween library that the director cancels with the rest.
+    void schedule(double delay, std::function<void()> call);
+    void cancelScheduled();
+    void sendUnlock();
 
     factions::FactionMember* _owner;
     std::unique_ptr<platform::EventDispatcher> _eventDispatcher;
@@ -57,6 +67,9 @@ protected:
     EndTurn _endTurnFunction;
     tacticBattle::TacticBattleModel* _tacticBattleModel = nullptr;
     mapElements::MapElementsContainer* _unitOverlay = nullptr;
+
+private:
+    std::vector<platform::TweenHandle> _scheduled;
 };
 
 } // namespace currentGame::ai::tactic

@@ -40,6 +40,9 @@ Unit::Unit(const zentho::config::RowMap& row)
 Unit::~Unit() = default;
 
 void Unit::startTurn() {
+    // A unit struck down plays its death to the end and never acts again; a new turn that began
+    // within that second would otherwise cut the death short, and the dead unit would stay.
+    if (isDead()) return;
     _turnInfo.active = true;
     _turnInfo.hasMoved = false;
     _turnInfo.hasAttacked = false;

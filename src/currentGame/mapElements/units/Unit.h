@@ -40,8 +40,8 @@ public:
 
     // Turn.
     void executeSpecialAbilities() { _abilities.execute(); }
+    // Both do nothing for a dead unit.
     void startTurn();
-    // Nothing for a dead unit.
     void endTurn();
 
     // Selection and movement.
