@@ -36,6 +36,10 @@ protected:
     void dropMap() {
         for (const auto& unit : model->get_allUnits())
             unit->destroy();
+        // Units a test placed by hand stand on the map's cells too; they leave them before the
+        // cells go (destroying again later is harmless).
+        for (const auto& unit : units)
+            unit->destroy();
         map.reset();
         level.reset();
     }

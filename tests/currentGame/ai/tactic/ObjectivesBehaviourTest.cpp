@@ -96,9 +96,13 @@ TEST_F(ObjectivesAI, WithNoBuildingForItAUnitSeeksTheNearestEnemyOfAMemberInTheB
         EXPECT_EQ(objective->type, ObjectiveType::DESTROY);
         EXPECT_EQ(targetOf(objective), &unitAt(7, 2)); // the nearer enemy; never the ally
     }
+}
 
-    // A building on land again: the capturer goes for it, the guard still for the enemy.
-    file.groups["Buildings"].push_back(file.buildingAt("City", "player1", 10, 4, "Far"));
+TEST_F(ObjectivesAI, AUnitThatCannotTakeTheNearestBuildingSeeksTheNearestEnemyInstead) {
+    MapFile file(11, 5);
+    file.groups["Units"] = {file.unitAt("SOLDIER", "cpu1", 5, 2), file.unitAt("GUARD", "cpu1", 5, 0),
+                            file.unitAt("SOLDIER", "player1", 7, 2)};
+    file.groups["Buildings"] = {file.buildingAt("City", "player1", 10, 4, "Far")};
     load(file);
     battleState("player1").isPlaying = true;
     EXPECT_EQ(objectiveOf(unitAt(5, 2))->type, ObjectiveType::CAPTURE);
