@@ -4,7 +4,6 @@
 // battle screen (moves, strikes and their animations on the hand-driven clock, the director's pauses
 // jumped), which is more than the AI's own work.
 #include "MedianTime.h"
-#include "app/Singletons.h"
 #include "currentGame/ai/tactic/behaviours/TacticBehaviour.h"
 #include "currentGame/ai/tactic/behaviours/UnitBehaviour.h"
 #include "currentGame/factions/FactionMember.h"
@@ -94,7 +93,7 @@ int main() {
     for (const auto& m : matchups) {
         const std::size_t cells = cellsOf(m.map);
         if (cells > largestCells) largestCells = cells, largest = &m;
-        app::resetSingletons();
+        HeadlessBattle::resetGame();
     }
     if (!largest) {
         std::fprintf(stderr, "no battle map\n");
@@ -166,7 +165,7 @@ int main() {
         }
         unitsAtEnd = livingUnits(attacker) + livingUnits(defender);
     }
-    app::resetSingletons();
+    HeadlessBattle::resetGame();
     platform::UserDataDir::clearOverride();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);

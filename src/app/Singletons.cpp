@@ -14,8 +14,6 @@
 #include "currentGame/provinces/ProvincesManager.h"
 #include "currentGame/scenarios/Scenario.h"
 #include "currentGame/settings/StaticSettings.h"
-#include "currentGame/tacticBattle/TacticBattleHelper.h"
-#include "currentGame/turns/TurnManager.h"
 #include "currentGame/tutorial/TutorialManager.h"
 #include "platform/RecordRegistry.h"
 #include "platform/text/BitmapFont.h"
@@ -47,8 +45,6 @@ void resetSingletons() {
     events::MainEventDispatcher::reset();
     tutorial::TutorialManager::reset();
     settings::StaticSettings::reset();
-    turns::TurnManager::reset();
-    tacticBattle::TacticBattleHelper::reset();
     platform::Tweener::reset();
     platform::RecordRegistry::reset();
     platform::FontRegistry::reset();

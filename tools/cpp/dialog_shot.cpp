@@ -1,9 +1,10 @@
 // Draws the battle's dialogs headless as a player meets them, to look at them without a battle:
-//   dialog_shot OUTDIR [--background PICTURE.png]
+//   dialog_shot OUTDIR [PICTURE.png]
 // writes OUTDIR/StateDeployUnit.png (the first player of scenario "MAIN" deploying on a grass cell,
 // with part of its army in stock and the first type picked), StateLevelWon.png and
 // StateLevelLose.png (the same player attacking the owner of "P2"). The dialogs lie over PICTURE,
 // such as a battle map drawn by map_shot, or over the loading picture. Nothing is saved.
+#include "HeadlessTool.h"
 #include "currentGame/config/IdleResourcesConfig.h"
 #include "currentGame/config/ScenariosConfig.h"
 #include "currentGame/config/UnitsConfig.h"
@@ -63,8 +64,8 @@ bool shoot(platform::Application& app, const std::shared_ptr<platform::Sprite>& 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--background")) {
-        std::fprintf(stderr, "usage: %s OUTDIR [--background picture.png]\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTDIR [picture beneath.png]\n", argv[0]);
         return 2;
     }
     const fs::path out = argv[1];
@@ -74,19 +75,11 @@ int main(int argc, char** argv) {
     platform::Services::setClock(std::make_shared<platform::ManualClock>());
     platform::Services::setRandom(std::make_shared<platform::SeededRandom>(1));
 
-    platform::Application::Config config;
-    config.headless = true;
-    platform::Application app(config);
-    if (!app.ok()) {
-        std::fprintf(stderr, "%s\n", app.error().c_str());
-        return 1;
-    }
+    auto application = tools::startHeadless();
+    if (!application) return 1;
+    platform::Application& app = *application;
+    tools::loadInterfaceAssets();
     auto& assets = zentho::media::GameAssetsManager::get_instance();
-    for (const char* atlas : {"ui", "maps", "units"})
-        assets.enqueueTextureAtlas(atlas, std::string("screens/textures/") + atlas + ".png",
-                                   std::string("screens/textures/") + atlas + ".xml");
-    assets.enqueueBitmapFont("EnchantedLand", "fonts/EnchantedLand-export.xml");
-    assets.loadQueue(nullptr);
     zentho::controller::LayoutController::uiBuilder =
         std::make_shared<platform::LayoutLoader>(std::make_shared<zentho::media::AssetMediator>());
 
@@ -117,8 +110,8 @@ int main(int argc, char** argv) {
 
     auto root = std::make_shared<platform::Sprite>();
     std::shared_ptr<platform::Texture> under = assets.getTexture("loadingScreen");
-    if (argc == 4) {
-        auto source = platform::TextureLoader::load(argv[3]);
+    if (argc == 3) {
+        auto source = platform::TextureLoader::load(argv[2]);
         if (!source) return 1; // traced with its path
         under = platform::Texture::fromSource(source);
     }

@@ -1,7 +1,10 @@
 // Draws one layout file headless and writes the picture, to check a screen without the game:
-//   layout_shot [--background PICTURE.png] screens/layouts/StateSelectDifficulty.json shot.png [PICTURE.png]
-// The layout lies over the loading picture, or over PICTURE (a battle map drawn by map_shot, say)
-// placed at the stage's top left; PICTURE may come as the option or after the output.
+//   layout_shot screens/layouts/StateSelectDifficulty.json shot.png
+// A picture given after the output, or with --background before the layout (a battle map from
+// map_shot, say), is drawn beneath the layout from its top-left corner instead of the loading
+// picture:
+//   layout_shot screens/layouts/StateGame.json hud.png build/map_shots/mapP2.png
+//   layout_shot --background build/map_shots/mapP2.png screens/layouts/StateGame.json hud.png
 #include "HeadlessTool.h"
 #include "platform/Application.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -16,15 +19,14 @@
 #include <string>
 
 int main(int argc, char** argv) {
-    std::string background;
+    std::string beneath;
     int first = 1;
     if (argc == 5 && std::string(argv[1]) == "--background") {
-        background = argv[2];
+        beneath = argv[2];
         first = 3;
     } else if (argc == 4) {
-        background = argv[3];
-    }
-    if (argc - first != 2 && !(first == 1 && argc == 4)) {
+        beneath = argv[3];
+    } else if (argc != 3) {
         std::fprintf(stderr,
                      "usage: %s [--background picture.png] <layout path under assets> <picture.png> "
                      "[picture beneath.png]\n",
@@ -37,18 +39,18 @@ int main(int argc, char** argv) {
 
     platform::LayoutLoader loader(std::make_shared<zentho::media::AssetMediator>());
     auto root = std::make_shared<platform::Sprite>();
-    std::shared_ptr<platform::Texture> under;
-    if (!background.empty()) {
-        auto source = platform::TextureLoader::load(background);
+    std::shared_ptr<platform::Texture> background;
+    if (!beneath.empty()) {
+        auto source = platform::TextureLoader::load(beneath);
         if (!source) {
-            std::fprintf(stderr, "cannot read the picture %s\n", background.c_str());
+            std::fprintf(stderr, "cannot read the picture %s\n", beneath.c_str());
             return 1;
         }
-        under = platform::Texture::fromSource(source);
+        background = platform::Texture::fromSource(source);
     } else {
-        under = zentho::media::GameAssetsManager::get_instance().getTexture("loadingScreen");
+        background = zentho::media::GameAssetsManager::get_instance().getTexture("loadingScreen");
     }
-    if (under) root->addChild(std::make_shared<platform::Image>(under));
+    if (background) root->addChild(std::make_shared<platform::Image>(background));
     root->addChild(loader.load(argv[first]));
     app->setRoot(root);
     app->runFrame();

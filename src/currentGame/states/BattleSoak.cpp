@@ -1,6 +1,5 @@
 #include "currentGame/states/BattleSoak.h"
 
-#include "app/Singletons.h"
 
 #include "currentGame/config/CellKinds.h"
 #include "currentGame/config/ShippedTables.h"
@@ -138,7 +137,7 @@ std::vector<std::pair<std::string, int>> BattleSoak::armyFor(const std::string& 
 }
 
 BattleSoak::Result BattleSoak::play(const Matchup& matchup, unsigned seed, const Limits& limits) {
-    app::resetSingletons();
+    HeadlessBattle::resetGame();
     Result result;
     {
         HeadlessBattle::Setup setup;
@@ -214,7 +213,7 @@ BattleSoak::Result BattleSoak::play(const Matchup& matchup, unsigned seed, const
         result.hash = hash;
         result.events = battle.records().size();
     }
-    app::resetSingletons();
+    HeadlessBattle::resetGame();
     return result;
 }
 

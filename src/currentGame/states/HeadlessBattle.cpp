@@ -1,9 +1,11 @@
 #include "currentGame/states/HeadlessBattle.h"
 
+#include "app/Singletons.h"
 #include "app/StateInitAssets.h"
 #include "app/StateInitScenario.h"
 #include "currentGame/config/CampaignTables.h"
 #include "currentGame/config/IdleResourcesConfig.h"
+#include "currentGame/config/ScenariosConfig.h"
 #include "currentGame/config/UnitsConfig.h"
 #include "currentGame/events/MainEventDispatcher.h"
 #include "currentGame/factions/FactionMember.h"
@@ -74,7 +76,8 @@ public:
     std::shared_ptr<const platform::audio::SoundData> load(const std::string& path) override {
         return std::make_shared<Sound>(path);
     }
-    Handle play(const std::shared_ptr<const platform::audio::SoundData>& sound, bool, double, double) override {
+    Handle play(const std::shared_ptr<const platform::audio::SoundData>& sound, bool, double,
+                double) override {
         if (const auto* s = dynamic_cast<const Sound*>(sound.get()); s && _played) _played(idOf(s->path));
         return ++_next;
     }
@@ -129,7 +132,8 @@ bool isInside(const platform::DisplayObject* object, const platform::DisplayObje
 
 } // namespace
 
-HeadlessBattle::HeadlessBattle(Setup setup, platform::Stage* stage) : _setup(std::move(setup)), _stage(stage) {
+HeadlessBattle::HeadlessBattle(Setup setup, platform::Stage* stage)
+    : _setup(std::move(setup)), _stage(stage) {
     if (!_stage) {
         _ownStage = std::make_shared<platform::Stage>(800, 480);
         _stage = _ownStage.get();
@@ -163,6 +167,12 @@ HeadlessBattle::~HeadlessBattle() {
     platform::audio::AudioSystem::reset();
     turns::TurnManager::reset();
     zentho::controller::LayoutController::uiBuilder.reset();
+}
+
+void HeadlessBattle::resetGame() {
+    app::resetSingletons();
+    turns::TurnManager::reset();
+    tacticBattle::TacticBattleHelper::reset();
 }
 
 void HeadlessBattle::script(const std::string& memberId, Script steps) {
@@ -218,7 +228,8 @@ bool HeadlessBattle::start() {
         return battle;
     };
     frame();
-    return battle() && battle()->get_levelMap()->get_map() && battle()->get_levelMap()->get_loadError().empty();
+    return battle() && battle()->get_levelMap()->get_map() &&
+           battle()->get_levelMap()->get_loadError().empty();
 }
 
 void HeadlessBattle::prepareCampaign() {
@@ -233,7 +244,8 @@ void HeadlessBattle::prepareCampaign() {
     for (const auto& [id, steps] : _scripts) {
         auto* m = member(id);
         if (!m || !m->tacticalInfo) continue;
-        m->tacticalInfo->aiDirector = std::make_unique<ai::tactic::ScriptedDirector>(m, steps.first, steps.second);
+        m->tacticalInfo->aiDirector =
+            std::make_unique<ai::tactic::ScriptedDirector>(m, steps.first, steps.second);
     }
 }
 
@@ -260,12 +272,14 @@ void HeadlessBattle::listenToBattle() {
         auto* m = dynamic_cast<FactionMemberEvent&>(e).member;
         return m ? m->id : std::string("none");
     };
-    for (const char* type : {FactionMemberEvent::EVENT_FACTION_MEMBER_WON, FactionMemberEvent::EVENT_FACTION_MEMBER_LOSE,
-                             FactionMemberEvent::EVENT_FACTION_MEMBER_DESTROYED})
+    for (const char* type :
+         {FactionMemberEvent::EVENT_FACTION_MEMBER_WON, FactionMemberEvent::EVENT_FACTION_MEMBER_LOSE,
+          FactionMemberEvent::EVENT_FACTION_MEMBER_DESTROYED})
         on(type, memberId);
-    _listeners += bus.addEventListener(FactionMemberEvent::EVENT_FACTION_MEMBER_WON, [this](platform::Event& e) {
-        if (!_winner) _winner = dynamic_cast<FactionMemberEvent&>(e).member;
-    });
+    _listeners +=
+        bus.addEventListener(FactionMemberEvent::EVENT_FACTION_MEMBER_WON, [this](platform::Event& e) {
+            if (!_winner) _winner = dynamic_cast<FactionMemberEvent&>(e).member;
+        });
     on(factions::events::FactionEvent::EVENT_FACTION_DESTROYED,
        [](platform::Event& e) { return dynamic_cast<factions::events::FactionEvent&>(e).faction->name; });
     const auto uiPayload = [](platform::Event& e) {
@@ -274,11 +288,13 @@ void HeadlessBattle::listenToBattle() {
         if (const int* n = std::get_if<int>(&ui.data)) text += std::to_string(*n);
         return text;
     };
-    for (const char* type : {GameUIEvent::ACTIVATE_OVERLAY, GameUIEvent::DEACTIVATE_OVERLAY,
-                             GameUIEvent::ACTIVATE_ALL_BUTTONS, GameUIEvent::DEACTIVATE_ALL_BUTTONS,
-                             GameUIEvent::ACTIVATE_BUTTON, GameUIEvent::DEACTIVATE_BUTTON, GameUIEvent::SHOW_TURN_MESSAGE})
+    for (const char* type :
+         {GameUIEvent::ACTIVATE_OVERLAY, GameUIEvent::DEACTIVATE_OVERLAY, GameUIEvent::ACTIVATE_ALL_BUTTONS,
+          GameUIEvent::DEACTIVATE_ALL_BUTTONS, GameUIEvent::ACTIVATE_BUTTON, GameUIEvent::DEACTIVATE_BUTTON,
+          GameUIEvent::SHOW_TURN_MESSAGE})
         on(type, uiPayload);
-    on(GameUIMessageEvent::SHOW_MESSAGE, [](platform::Event& e) { return dynamic_cast<GameUIMessageEvent&>(e).message; });
+    on(GameUIMessageEvent::SHOW_MESSAGE,
+       [](platform::Event& e) { return dynamic_cast<GameUIMessageEvent&>(e).message; });
     on(GameUIPanelVisibilityEvent::CHANGE_PANEL_VISIBILITY, [](platform::Event& e) {
         auto& p = dynamic_cast<GameUIPanelVisibilityEvent&>(e);
         const std::string part = p.componentId ? types::enumName(*p.componentId) : std::string();
@@ -289,18 +305,20 @@ void HeadlessBattle::listenToBattle() {
     };
     on(GameUIMultiSfxEvent::SHOW_TARGETS, units);
     on(GameUIMultiSfxEvent::HIDE_TARGETS, units);
-    on(GameUISfxEvent::EXPLOSION, [](platform::Event& e) { return unitText(dynamic_cast<GameUISfxEvent&>(e).unit); });
-    for (const char* type : {SfxEvent::EVENT_ATTACK_BONUS_HIGH, SfxEvent::EVENT_ATTACK_BONUS_MEDIUM,
-                             SfxEvent::EVENT_ATTACK_BONUS_LOW, SfxEvent::EVENT_ATTACK_NO_BONUS,
-                             SfxEvent::EVENT_DEFENSE_BONUS, SfxEvent::EVENT_HEAL_UNIT, SfxEvent::EVENT_DAMAGE_TAKEN})
+    on(GameUISfxEvent::EXPLOSION,
+       [](platform::Event& e) { return unitText(dynamic_cast<GameUISfxEvent&>(e).unit); });
+    for (const char* type :
+         {SfxEvent::EVENT_ATTACK_BONUS_HIGH, SfxEvent::EVENT_ATTACK_BONUS_MEDIUM,
+          SfxEvent::EVENT_ATTACK_BONUS_LOW, SfxEvent::EVENT_ATTACK_NO_BONUS, SfxEvent::EVENT_DEFENSE_BONUS,
+          SfxEvent::EVENT_HEAL_UNIT, SfxEvent::EVENT_DAMAGE_TAKEN})
         on(type, [](platform::Event& e) {
             auto& sfx = dynamic_cast<SfxEvent&>(e);
             std::string text = cellText(sfx.targetNode);
             if (sfx.amount != 0) text += "|" + platform::formatDouble(sfx.amount);
             return text;
         });
-    for (const char* type : {UnitEvent::EVENT_DEPLOY_UNIT, UnitEvent::EVENT_WITHDRAW_UNIT, UnitEvent::EVENT_UNIT_ADDED,
-                             UnitEvent::EVENT_UNIT_DEAD})
+    for (const char* type : {UnitEvent::EVENT_DEPLOY_UNIT, UnitEvent::EVENT_WITHDRAW_UNIT,
+                             UnitEvent::EVENT_UNIT_ADDED, UnitEvent::EVENT_UNIT_DEAD})
         on(type, [](platform::Event& e) { return unitText(dynamic_cast<UnitEvent&>(e).unit); });
     on(map::PanControllerEvent::GOTO, nullptr);
 }
@@ -317,8 +335,9 @@ std::vector<HeadlessBattle::Record> HeadlessBattle::recordsOf(const std::string&
 }
 
 bool HeadlessBattle::saw(const std::string& type, const std::optional<std::string>& payload) const {
-    return std::any_of(_records.begin(), _records.end(),
-                       [&](const Record& r) { return r.type == type && (!payload || r.payload == *payload); });
+    return std::any_of(_records.begin(), _records.end(), [&](const Record& r) {
+        return r.type == type && (!payload || r.payload == *payload);
+    });
 }
 
 // Time.
@@ -339,7 +358,7 @@ bool HeadlessBattle::step() {
     auto& tweener = platform::Tweener::instance();
     const auto due = tweener.nextDueTime();
     // A hair past the due time, so that a sum of steps never stops just short of it.
-    frame(due ? std::max(FRAME, *due - tweener.now() + 1e-9) : FRAME);
+    frame(due && !_frameByFrame ? std::max(FRAME, *due - tweener.now() + 1e-9) : FRAME);
     return due.has_value();
 }
 
@@ -349,7 +368,7 @@ bool HeadlessBattle::runUntil(const std::function<bool()>& done, double seconds)
         if (_time >= end) return false;
         auto& tweener = platform::Tweener::instance();
         const auto due = tweener.nextDueTime();
-        double dt = due ? std::max(FRAME, *due - tweener.now() + 1e-9) : FRAME;
+        double dt = due && !_frameByFrame ? std::max(FRAME, *due - tweener.now() + 1e-9) : FRAME;
         frame(std::min(dt, std::max(FRAME, end - _time)));
     }
     return true;
@@ -374,6 +393,10 @@ void HeadlessBattle::tap(const platform::Point& stagePoint) {
     _touches->ended(0, stagePoint);
 }
 
+void HeadlessBattle::hover(const platform::Point& stagePoint) {
+    _touches->hover(stagePoint);
+}
+
 void HeadlessBattle::drag(const platform::Point& from, const platform::Point& to, int steps) {
     _touches->began(0, from);
     for (int i = 1; i <= steps; ++i) {
@@ -388,22 +411,21 @@ platform::Point HeadlessBattle::screenPoint(const graph::Center& cell) const {
     return b ? b->get_levelMap()->localToGlobal(cell.point) : cell.point;
 }
 
-bool HeadlessBattle::tapCell(graph::Center* cell) {
+bool HeadlessBattle::showCell(graph::Center* cell) {
     auto* b = battle();
     if (!b || !cell) return false;
-    const auto reaches = [&](const platform::Point& p) {
-        return _stage->hitTestStage(p).get() == b->get_touchLayer().get();
-    };
-    platform::Point p = screenPoint(*cell);
+    const platform::Point p = screenPoint(*cell);
     const bool nearEdge = p.x < 60 || p.y < 60 || p.x > 740 || p.y > 400;
-    if (nearEdge || !reaches(p)) {
-        // As a player scrolls the map: the camera glides, and no cell is clicked on the way.
-        b->get_panController()->goTo(cell->point);
-        runFor(map::PanController::GLIDE_SECONDS + FRAME);
-        p = screenPoint(*cell);
-    }
-    const bool reached = reaches(p);
-    tap(p);
+    if (!nearEdge && _stage->hitTestStage(p).get() == b->get_touchLayer().get()) return true;
+    // As a player scrolls the map: the camera glides, and no cell is clicked on the way.
+    b->get_panController()->goTo(cell->point);
+    runFor(map::PanController::GLIDE_SECONDS + FRAME);
+    return _stage->hitTestStage(screenPoint(*cell)).get() == b->get_touchLayer().get();
+}
+
+bool HeadlessBattle::tapCell(graph::Center* cell) {
+    const bool reached = showCell(cell);
+    if (cell) tap(screenPoint(*cell));
     return reached;
 }
 
@@ -453,7 +475,8 @@ HeadlessBattle::Member* HeadlessBattle::member(const std::string& id) const {
 
 bool HeadlessBattle::waitForSubState(const std::vector<std::string>& names, double seconds) {
     return runUntil(
-        [&] { return won() || std::find(names.begin(), names.end(), subStateName()) != names.end(); }, seconds);
+        [&] { return won() || std::find(names.begin(), names.end(), subStateName()) != names.end(); },
+        seconds);
 }
 
 HeadlessBattle::Unit* HeadlessBattle::nearestEnemy(const Unit& unit) const {
@@ -477,6 +500,7 @@ int HeadlessBattle::deployUnits(int units) {
     if (!b || !waitForSubState({"StateGame_DeployMode"})) return 0;
     // The first-turn tour ends before the player starts placing units.
     runUntil([&] { return b->pendingTimers() == 0; }, 10);
+    bool shown = false;
     Member* me = b->currentMember();
     auto& factory = mapElements::units::UnitFactory::get_instance();
     int deployed = 0;
@@ -488,26 +512,29 @@ int HeadlessBattle::deployUnits(int units) {
         graph::Center* best = nullptr;
         double bestDistance = std::numeric_limits<double>::max();
         for (auto* cell : b->get_levelMap()->get_map()->centers) {
-            if (cell->content || cell->building || !cell->deployZone || !me->canDeployIn(*cell->deployZone)) continue;
+            if (cell->content || cell->building || !cell->deployZone || !me->canDeployIn(*cell->deployZone))
+                continue;
             if (!prototype || !prototype->canDeployIn(cell)) continue;
             if (std::find(refused.begin(), refused.end(), cell) != refused.end()) continue;
             double d = std::numeric_limits<double>::max() / 2;
             for (const auto& building : b->get_tacticBattleModel()->get_allBuildings())
-                if (building->get_positionNode() && building->get_owner() != std::optional<std::string>(me->id))
+                if (building->get_positionNode() &&
+                    building->get_owner() != std::optional<std::string>(me->id))
                     d = std::min(d, distance(*cell, *building->get_positionNode()));
             if (d < bestDistance) bestDistance = d, best = cell;
         }
         if (!best) break;
-        tapCell(best);
-        frame();
-        if (currentStateName() != "StateDeployUnit") {
+        // The tour may end away from the zone: a player scrolls to it first.
+        if (!shown && _onMoment) {
+            showCell(best);
+            frame();
+            _onMoment("deploy");
+        }
+        shown = true;
+        if (!deployOn(best)) {
             refused.push_back(best);
             continue;
         }
-        runFor(zentho::states::base::LayoutState::FADE_SECONDS);
-        chooseListItem("AvailableUnitsContainer", 0);
-        trigger("OkButton");
-        runUntil([&] { return currentStateName() == "StateGame"; }, 5);
         ++deployed;
     }
     trigger("DeployModeButton");
@@ -515,11 +542,50 @@ int HeadlessBattle::deployUnits(int units) {
     return deployed;
 }
 
+bool HeadlessBattle::deployOn(graph::Center* cell) {
+    tapCell(cell);
+    frame();
+    if (currentStateName() != "StateDeployUnit") return false;
+    runFor(zentho::states::base::LayoutState::FADE_SECONDS);
+    const bool chosen = chooseListItem("AvailableUnitsContainer", 0);
+    const bool confirmed = chosen && trigger("OkButton");
+    if (!confirmed) trigger("CancelButton");
+    runUntil([&] { return currentStateName() == "StateGame"; }, 5);
+    return confirmed;
+}
+
+HeadlessBattle::Unit* HeadlessBattle::placeUnit(const std::string& memberId, const std::string& kind,
+                                                graph::Center* cell) {
+    auto* b = battle();
+    auto unit = mapElements::units::UnitFactory::get_instance().createUnitById(kind);
+    if (!b || !unit || !cell) return nullptr;
+    unit->set_owner(memberId);
+    unit->set_positionNode(cell);
+    b->get_unitOverlay()->addChild(unit);
+    UnitEvent added(UnitEvent::EVENT_ADD_UNIT, unit.get());
+    events::MainEventDispatcher::get_instance().dispatchEvent(added);
+    b->get_unitOverlay()->depthSort();
+    return unit.get();
+}
+
+graph::Center* HeadlessBattle::cellAt(int column, int row) const {
+    auto* b = battle();
+    const auto* tiled = b ? b->get_levelMap()->get_map() : nullptr;
+    return tiled
+               ? tiled->getCenterForOffsetCoordinate({static_cast<double>(column), static_cast<double>(row)})
+               : nullptr;
+}
+
+HeadlessBattle::Script HeadlessBattle::passive() {
+    auto end = [](ai::tactic::ScriptedDirector& director) { director.endTurn(); };
+    return {end, end};
+}
+
 void HeadlessBattle::playTurn() {
     auto* b = battle();
     if (!b) return;
-    const std::vector<std::string> ready = {"StateGame_StartTurn", "StateGame_Idle", "StateGame_UnitSelectedToMove",
-                                            "StateGame_UnitSelectedToAttack"};
+    const std::vector<std::string> ready = {"StateGame_StartTurn", "StateGame_Idle",
+                                            "StateGame_UnitSelectedToMove", "StateGame_UnitSelectedToAttack"};
     if (!waitForSubState(ready)) return;
     Member* me = b->currentMember();
     if (!me || me->cpuControlled || !me->tacticalInfo) return;
@@ -540,10 +606,43 @@ void HeadlessBattle::playTurn() {
     }
 }
 
+bool HeadlessBattle::playUntilWon(int turns, double seconds,
+                                  const std::function<void(int turn)>& atHumanTurn) {
+    const double end = _time + seconds;
+    auto& manager = turns::TurnManager::get_instance();
+    const auto overdue = [&] { return manager.get_currentTurn() >= turns || _time >= end; };
+    while (!won() && battle() && !overdue()) {
+        runUntil([&] { return won() || overdue() || !battle() || !battle()->currentIsComputer(); },
+                 end - _time);
+        if (won() || !battle() || overdue()) break;
+        if (atHumanTurn) atHumanTurn(manager.get_currentTurn());
+        playTurn();
+    }
+    if (won()) return true;
+    const std::string why =
+        "turn " + std::to_string(manager.get_currentTurn()) + " at " + platform::formatNumber(_time) + " s";
+    platform::trace("HeadlessBattle: no winner by " + why);
+    record(WATCHDOG, why);
+    return false;
+}
+
 void HeadlessBattle::actWithUnit(Unit& unit) {
     auto* b = battle();
     Unit* enemy = nearestEnemy(unit);
-    if (!enemy) return;
+    // With no enemy on the field, a building that is not the player's yet: capturing wins too.
+    graph::Center* goal = enemy ? enemy->get_positionNode() : nullptr;
+    if (!goal && unit.canCaptureBuildings()) {
+        double nearest = std::numeric_limits<double>::max();
+        for (const auto& building : b->get_tacticBattleModel()->get_allBuildings()) {
+            auto* cell = building->get_positionNode();
+            if (!cell || building->get_owner() == unit.get_owner() ||
+                (cell->content && cell->content != &unit))
+                continue;
+            if (const double d = distance(*unit.get_positionNode(), *cell); d < nearest)
+                nearest = d, goal = cell;
+        }
+    }
+    if (!goal || goal == unit.get_positionNode()) return;
     if (b->get__selectedUnit() != &unit) {
         tapCell(unit.get_positionNode());
         frame();
@@ -551,21 +650,26 @@ void HeadlessBattle::actWithUnit(Unit& unit) {
     if (subStateName() == "StateGame_UnitSelectedToMove") {
         const auto reach = b->get_levelMap()->getAttackRange(unit);
         const bool inReach = std::any_of(reach.begin(), reach.end(), [&](const graph::Center* c) {
-            return c->content && FactionsManager::get_instance().areEnemies(unit.get_owner().value_or(""),
-                                                                            c->content->get_owner().value_or(""));
+            return c->content && FactionsManager::get_instance().areEnemies(
+                                     unit.get_owner().value_or(""), c->content->get_owner().value_or(""));
         });
         if (inReach) {
             tapCell(unit.get_positionNode());
         } else {
             graph::Center* best = nullptr;
-            double bestDistance = distance(*unit.get_positionNode(), *enemy->get_positionNode());
+            double bestDistance = distance(*unit.get_positionNode(), *goal);
             for (auto* cell : b->get_levelMap()->getMovementRange(unit)) {
-                const double d = distance(*cell, *enemy->get_positionNode());
+                const double d = distance(*cell, *goal);
                 if (d < bestDistance) bestDistance = d, best = cell;
             }
             if (!best) return;
-            // A touch player drags from the unit over the destination to see the path, then taps it.
-            drag(screenPoint(*unit.get_positionNode()), screenPoint(*best));
+            // The mouse rests over the destination, which shows the path, then taps it.
+            showCell(best);
+            hover(screenPoint(*best));
+            if (_onMoment) {
+                frame();
+                _onMoment("range");
+            }
             if (subStateName() == "StateGame_UnitSelectedToMove") tapCell(best);
             waitForSubState({"StateGame_UnitSelectedToAttack", "StateGame_Idle"});
         }
@@ -575,7 +679,13 @@ void HeadlessBattle::actWithUnit(Unit& unit) {
         Unit* target = nullptr;
         for (auto* candidate : unit.getPossibleTargets())
             if (!target || candidate->get_health() < target->get_health()) target = candidate;
-        if (target) tapCell(target->get_positionNode());
+        if (target) {
+            tapCell(target->get_positionNode());
+            if (runUntil([&] { return subStateName() == "StateGame_UnitAttacking"; }, 5) && _onMoment) {
+                runFor(0.3);
+                _onMoment("attack");
+            }
+        }
     }
     waitForSubState({"StateGame_Idle"}, 10);
 }
@@ -583,6 +693,7 @@ void HeadlessBattle::actWithUnit(Unit& unit) {
 HeadlessBattle::Script HeadlessBattle::holdAndStrike(int units) {
     struct Plan {
         std::vector<graph::Center*> targets;
+        std::vector<const Unit*> handled; // this turn
     };
     auto plan = std::make_shared<Plan>();
     auto act = [plan](ai::tactic::ScriptedDirector& director) {
@@ -598,11 +709,15 @@ HeadlessBattle::Script HeadlessBattle::holdAndStrike(int units) {
         }
         auto& factions = FactionsManager::get_instance();
         for (auto* unit : me->tacticalInfo->get_units()) {
-            if (!unit->canBeSelected() || !unit->get_positionNode()) continue;
+            // Each unit once: one that died in its strike still counts as selectable until it is gone.
+            if (!unit->canBeSelected() || unit->isDead() || !unit->get_positionNode()) continue;
+            if (std::find(plan->handled.begin(), plan->handled.end(), unit) != plan->handled.end()) continue;
+            plan->handled.push_back(unit);
             graph::Center* cell = unit->get_positionNode();
             graph::Center* target = nullptr;
             for (auto* c : model->get_levelMap()->getAttackRange(*unit))
-                if (c->content && factions.areEnemies(me->id, c->content->get_owner().value_or(""))) target = c;
+                if (c->content && factions.areEnemies(me->id, c->content->get_owner().value_or("")))
+                    target = c;
             if (target) plan->targets.push_back(target);
             // Selected, then the attack selection; it unlocks again after 0.7 s or at idle.
             director.click(cell);
@@ -611,7 +726,9 @@ HeadlessBattle::Script HeadlessBattle::holdAndStrike(int units) {
         }
         director.endTurn();
     };
-    auto startTurn = [units, act](ai::tactic::ScriptedDirector& director) {
+    auto startTurn = [units, act, plan](ai::tactic::ScriptedDirector& director) {
+        plan->handled.clear();
+        plan->targets.clear();
         Member* me = director.get_owner();
         auto* model = director.model();
         auto* layer = director.unitOverlay();
@@ -620,7 +737,9 @@ HeadlessBattle::Script HeadlessBattle::holdAndStrike(int units) {
             auto& info = *me->tacticalInfo;
             for (auto* cell : model->get_levelMap()->get_map()->centers) {
                 if (static_cast<int>(info.get_units().size()) >= units || !info.get_canDeployUnits()) break;
-                if (cell->content || cell->building || !cell->deployZone || !me->canDeployIn(*cell->deployZone)) continue;
+                if (cell->content || cell->building || !cell->deployZone ||
+                    !me->canDeployIn(*cell->deployZone))
+                    continue;
                 auto unit = factory.createUnitById(info.deployableUnits.begin()->first);
                 if (!unit || !unit->canDeployIn(cell)) continue;
                 unit->set_positionNode(cell);

@@ -75,6 +75,10 @@ public:
     HeadlessBattle(const HeadlessBattle&) = delete;
     HeadlessBattle& operator=(const HeadlessBattle&) = delete;
 
+    // Forgets the game every battle loads (tables, scenario, members, assets, timers), so that the
+    // next battle starts as a new run would.
+    static void resetGame();
+
     // Hands the member to a script instead of its own director (before `start`).
     void script(const std::string& memberId, Script steps);
     // A script that deploys on free cells of its zones up to `units` units, then lets each unit
@@ -90,14 +94,21 @@ public:
     void frame(double seconds = FRAME);
     // To the next due delayed call or tween end; false when nothing is pending (one frame passes).
     bool step();
-    // Steps until the test holds, the battle is won or `seconds` more have passed; true if it held.
+    // Steps until the test holds or `seconds` more have passed; true if it held.
     bool runUntil(const std::function<bool()>& done, double seconds = 120);
     void runFor(double seconds);
+    // Every step one frame, as a window runs: animations then look as a player sees them.
+    void set_frameByFrame(bool value) { _frameByFrame = value; }
 
     // Input, as a player gives it.
     void tap(const platform::Point& stagePoint);
-    // Centres the camera on the cell first when it is off screen or under the HUD.
+    // Centres the camera on the cell when it is off screen or under the HUD; false when the touch
+    // layer is still not under it.
+    bool showCell(graph::Center* cell);
+    // Taps the cell, shown first.
     bool tapCell(graph::Center* cell);
+    // The mouse over a point, no button down.
+    void hover(const platform::Point& stagePoint);
     // A touch that begins on one point and drags to another in steps.
     void drag(const platform::Point& from, const platform::Point& to, int steps = 4);
     // Taps the control of that name in the current screen; false when the tap does not reach it.
@@ -110,6 +121,19 @@ public:
     // A human turn as a new player plays it: every unit that can act walks towards the nearest
     // enemy and strikes when one is within reach; then End Turn.
     void playTurn();
+    // Plays on (each human turn through `playTurn`, `atHumanTurn` told the turn number first) until a
+    // member has won; false, with a "watchdog" record, once `turns` rounds or `seconds` have passed.
+    static constexpr const char* WATCHDOG = "watchdog";
+    bool playUntilWon(int turns = 40, double seconds = 600,
+                      const std::function<void(int turn)>& atHumanTurn = nullptr);
+    // A unit of the kind on the cell for the member, announced as a map's own unit: it joins the
+    // member's units, and acts from the member's next turn start.
+    Unit* placeUnit(const std::string& memberId, const std::string& kind, graph::Center* cell);
+    graph::Center* cellAt(int column, int row) const;
+    // In deploy mode: taps the cell, picks the first unit type the dialog lists and confirms.
+    bool deployOn(graph::Center* cell);
+    // A script that ends each of its member's turns at once.
+    static Script passive();
     // Deploy mode: taps free cells of the member's zones nearest the enemy until `units` are
     // deployed or nothing more can be, then leaves deploy mode.
     int deployUnits(int units);
@@ -127,6 +151,9 @@ public:
     // Whether any record of that type (and payload, when given) exists.
     bool saw(const std::string& type, const std::optional<std::string>& payload = std::nullopt) const;
     void clearRecords() { _records.clear(); }
+    // Told of the moments a picture shows best: "deploy" (zones shown), "range" (a unit's movement
+    // range with its path) and "attack" (a strike after its flank reveals).
+    void set_onMoment(std::function<void(const std::string&)> onMoment) { _onMoment = std::move(onMoment); }
     void record(const std::string& type, const std::string& payload);
 
 private:
@@ -151,7 +178,9 @@ private:
     platform::Subscriptions _listeners;
     Member* _winner = nullptr;
     double _time = 0;
+    bool _frameByFrame = false;
     std::string _lastState;
+    std::function<void(const std::string&)> _onMoment;
 };
 
 } // namespace currentGame::states

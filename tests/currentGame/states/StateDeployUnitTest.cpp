@@ -4,7 +4,9 @@
 #include "../support/HexGridFixture.h"
 #include "currentGame/factions/info/TacticalInfo.h"
 #include "currentGame/mapElements/units/events/UnitEvent.h"
+#include "currentGame/tacticBattle/TacticBattleController.h"
 #include "currentGame/tacticBattle/TacticBattleFacts.h"
+#include "currentGame/tacticBattle/TacticBattleModel.h"
 #include "currentGame/turns/TurnManager.h"
 #include "platform/Trace.h"
 #include "platform/display/Image.h"
@@ -70,22 +72,17 @@ protected:
         ASSERT_EQ(turns::TurnManager::get_instance().get_currentMember(), human);
         zentho::controller::LayoutController::uiBuilder =
             std::make_shared<platform::LayoutLoader>(std::make_shared<zentho::media::AssetMediator>());
-        // Stands in for the battle's registry: keeps the deployed unit and books it to its owner.
-        registry += events::MainEventDispatcher::get_instance().addEventListener(
-            UnitEvent::EVENT_DEPLOY_UNIT, [this](platform::Event& e) {
-                Unit* unit = static_cast<UnitEvent&>(e).unit;
-                deployed.push_back(std::static_pointer_cast<Unit>(unit->shared_from_this()));
-                factions::FactionsManager::get_instance()
-                    .getMemberByName(*unit->get_owner())
-                    ->tacticalInfo->deployUnit(unit);
-            });
+        // The battle's registry keeps the deployed unit and books it to its owner.
+        model = std::make_unique<tacticBattle::TacticBattleModel>();
+        controller = std::make_unique<tacticBattle::TacticBattleController>(model.get());
     }
     void TearDown() override {
         if (dialog) dialog->destroy();
         dialog.reset();
-        for (auto& u : deployed)
+        for (const auto& u : model->get_allUnits())
             u->destroy();
-        deployed.clear();
+        controller.reset();
+        model.reset();
         registry.cancelAll();
         zentho::controller::LayoutController::uiBuilder.reset();
         turns::TurnManager::reset();
@@ -96,6 +93,11 @@ protected:
     void stock(const char* unit, int count) {
         for (int i = 0; i < count; ++i)
             human->strategicInfo->idleEngine->forceProductCreation(unit);
+    }
+    void oneSoldierToDeploy() {
+        stock("SOLDIER", 1);
+        human->tacticalInfo->deployableUnits["SOLDIER"] = 1;
+        human->tacticalInfo->deployPoints = 1;
     }
     void open(graph::Center& cell) {
         dialog = std::make_shared<states::StateDeployUnit>(&cell);
@@ -137,8 +139,10 @@ protected:
     testsupport::HexGrid grid{4, 3};
     std::shared_ptr<platform::Sprite> container = std::make_shared<platform::Sprite>();
     std::shared_ptr<states::StateDeployUnit> dialog;
-    std::vector<std::shared_ptr<Unit>> deployed;
+    std::unique_ptr<tacticBattle::TacticBattleModel> model;
+    std::unique_ptr<tacticBattle::TacticBattleController> controller;
     platform::Subscriptions registry;
+    const std::vector<std::shared_ptr<Unit>>& deployed() const { return model->get_allUnits(); }
     platform::TraceCapture traces;
 };
 
@@ -228,8 +232,8 @@ TEST_F(StateDeployUnitTest, OkDeploysThePickOnTheCellOnlyAfterAPick) {
     tap(*button("OkButton")); // a second tap before the dialog closes
     EXPECT_EQ(dialog->update(), State::PREVIOUS);
     ASSERT_EQ(sent, std::vector<std::string>{"ARCHER"});
-    ASSERT_EQ(deployed.size(), 1u);
-    Unit& unit = *deployed[0];
+    ASSERT_EQ(deployed().size(), 1u);
+    Unit& unit = *deployed()[0];
     EXPECT_EQ(unit.get_positionNode(), &cell);
     EXPECT_EQ(cell.content, &unit);
     EXPECT_EQ(unit.get_owner(), "human");
@@ -248,9 +252,7 @@ TEST_F(StateDeployUnitTest, OkDeploysThePickOnTheCellOnlyAfterAPick) {
 
 // Cancel leaves everything as it was; so does OK without deploy points, however it is reached.
 TEST_F(StateDeployUnitTest, CancelAndAnOkWithoutDeployPointsDeployNothing) {
-    stock("SOLDIER", 1);
-    human->tacticalInfo->deployableUnits["SOLDIER"] = 1;
-    human->tacticalInfo->deployPoints = 1;
+    oneSoldierToDeploy();
     open(grid.at(1, 1));
     pick(0);
     tap(*button("CancelButton"));
@@ -265,7 +267,7 @@ TEST_F(StateDeployUnitTest, CancelAndAnOkWithoutDeployPointsDeployNothing) {
     platform::Event ok(platform::Button::TRIGGERED, true);
     button("OkButton")->dispatchEvent(ok); // the handler itself refuses too
     EXPECT_EQ(dialog->update(), State::PREVIOUS);
-    EXPECT_TRUE(deployed.empty());
+    EXPECT_TRUE(deployed().empty());
     EXPECT_EQ(grid.at(1, 1).content, nullptr);
     EXPECT_EQ(human->tacticalInfo->deployPoints, 0);
     EXPECT_EQ(human->tacticalInfo->deployableUnits["SOLDIER"], 1);
@@ -273,9 +275,7 @@ TEST_F(StateDeployUnitTest, CancelAndAnOkWithoutDeployPointsDeployNothing) {
 
 // After destroy neither the list nor the buttons reach the dialog, and its view fades away.
 TEST_F(StateDeployUnitTest, DestroyStopsTheListAndTheButtons) {
-    stock("SOLDIER", 1);
-    human->tacticalInfo->deployableUnits["SOLDIER"] = 1;
-    human->tacticalInfo->deployPoints = 1;
+    oneSoldierToDeploy();
     open(grid.at(1, 1));
     auto l = list();
     auto ok = button("OkButton");
@@ -290,5 +290,18 @@ TEST_F(StateDeployUnitTest, DestroyStopsTheListAndTheButtons) {
     platform::Tweener::instance().advanceTime(1);
     EXPECT_FALSE(view->parent());
     dialog.reset();
-    EXPECT_TRUE(deployed.empty());
+    EXPECT_TRUE(deployed().empty());
+}
+
+// A deploy that no battle takes leaves no unit behind on the cell.
+TEST_F(StateDeployUnitTest, AUnitNoBattleTakesLeavesTheCellAgain) {
+    controller.reset();
+    oneSoldierToDeploy();
+    open(grid.at(1, 1));
+    pick(0);
+    tap(*button("OkButton"));
+    EXPECT_EQ(dialog->update(), State::PREVIOUS);
+    EXPECT_EQ(grid.at(1, 1).content, nullptr);
+    EXPECT_EQ(human->tacticalInfo->deployPoints, 1);
+    EXPECT_TRUE(traces.contains("no battle took"));
 }

@@ -4,7 +4,6 @@
 // game in a temporary folder; every singleton the battle touches starts and ends clean.
 
 #include "../../support/TempDir.h"
-#include "app/Singletons.h"
 #include "currentGame/states/HeadlessBattle.h"
 #include "platform/Services.h"
 #include "platform/UserDataDir.h"
@@ -12,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace testsupport {
 
@@ -30,9 +30,20 @@ protected:
         platform::Services::reset();
     }
 
-    static void resetAll() { app::resetSingletons(); }
+    static void resetAll() { HeadlessBattle::resetGame(); }
 
-    // The player attacks the province's holder; both bring the armies given.
+    // player1 attacks the province's holder; both bring the armies given.
+    static HeadlessBattle::Setup attack(const std::string& province, const std::string& holder,
+                                        HeadlessBattle::Army playerArmy, HeadlessBattle::Army holderArmy) {
+        HeadlessBattle::Setup setup;
+        setup.province = province;
+        setup.attackers = {"player1"};
+        setup.defenders = {holder};
+        setup.armies["player1"] = std::move(playerArmy);
+        setup.armies[holder] = std::move(holderArmy);
+        return setup;
+    }
+
     HeadlessBattle& open(HeadlessBattle::Setup setup) {
         battle = std::make_unique<HeadlessBattle>(std::move(setup));
         return *battle;

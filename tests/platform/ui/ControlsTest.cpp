@@ -1,3 +1,4 @@
+#include "../../support/RecordingTarget.h"
 #include "platform/display/Quad.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/Button.h"
@@ -20,12 +21,7 @@ void touch(DisplayObject& target, TouchPhase phase, double x, double y, int id =
     target.dispatchEvent(e);
 }
 
-struct RecordingTarget : RenderTarget {
-    std::vector<Vertex> vertices;
-    void drawTriangles(const TextureSource*, const Vertex* v, int n, const int*, int) override {
-        vertices.insert(vertices.end(), v, v + n);
-    }
-};
+using testsupport::RecordingTarget;
 
 } // namespace
 
