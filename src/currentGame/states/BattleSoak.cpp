@@ -1,44 +1,20 @@
 #include "currentGame/states/BattleSoak.h"
 
+
 #include "currentGame/config/CellKinds.h"
-#include "currentGame/config/IdleResourcesConfig.h"
-#include "currentGame/config/ScenariosConfig.h"
 #include "currentGame/config/ShippedTables.h"
-#include "currentGame/config/UnitsConfig.h"
-#include "currentGame/events/MainEventDispatcher.h"
 #include "currentGame/factions/FactionMember.h"
 #include "currentGame/factions/FactionsManager.h"
 #include "currentGame/factions/info/TacticalInfo.h"
-#include "currentGame/idle/buildings/IdleFactory.h"
-#include "currentGame/idle/buildings/IdleInfrastructure.h"
-#include "currentGame/idle/resources/IdleProduct.h"
-#include "currentGame/idle/resources/IdleResource.h"
-#include "currentGame/idle/resources/IdleStrategicResource.h"
 #include "currentGame/mapElements/units/Unit.h"
-#include "currentGame/mapElements/units/UnitFactory.h"
 #include "currentGame/mapElements/units/events/UnitEvent.h"
-#include "currentGame/provinces/ProvincesManager.h"
-#include "currentGame/scenarios/Scenario.h"
-#include "currentGame/settings/StaticSettings.h"
 #include "currentGame/states/HeadlessBattle.h"
-#include "currentGame/states/StateGame.h"
-#include "currentGame/tacticBattle/TacticBattleHelper.h"
 #include "currentGame/turns/TurnManager.h"
-#include "currentGame/tutorial/TutorialManager.h"
 #include "currentGame/ui/events/SfxEvent.h"
 #include "graph/Center.h"
 #include "platform/Numbers.h"
-#include "platform/RecordRegistry.h"
-#include "platform/Services.h"
-#include "platform/text/BitmapFont.h"
-#include "platform/tween/Tweener.h"
-#include "zentho/controller/LayoutController.h"
-#include "zentho/facades/AnalyticsFacade.h"
-#include "zentho/gamestate/GameStateManager.h"
-#include "zentho/media/GameAssetsManager.h"
-#include "zentho/skeletal/factorys/ArmatureManager.h"
-#include "zentho/statelib/State.h"
 
+#include <algorithm>
 #include <random>
 
 namespace currentGame::states {
@@ -105,37 +81,6 @@ bool armiesCannotEnd(const std::vector<factions::FactionMember*>& members) {
 
 } // namespace
 
-void BattleSoak::resetGame() {
-    using namespace currentGame;
-    factions::FactionsManager::get_instance().destroy();
-    factions::FactionsManager::reset();
-    provinces::ProvincesManager::reset();
-    scenarios::Scenario::reset();
-    idle::buildings::IdleFactory::reset();
-    idle::buildings::IdleInfrastructure::reset();
-    idle::resources::IdleProduct::reset();
-    idle::resources::IdleResource::reset();
-    idle::resources::IdleStrategicResource::reset();
-    mapElements::units::UnitFactory::reset();
-    config::ScenariosConfig::reset();
-    config::UnitsConfig::reset();
-    config::IdleResourcesConfig::reset();
-    events::MainEventDispatcher::reset();
-    tutorial::TutorialManager::reset();
-    settings::StaticSettings::reset();
-    turns::TurnManager::reset();
-    tacticBattle::TacticBattleHelper::reset();
-    platform::Tweener::reset();
-    platform::RecordRegistry::reset();
-    platform::FontRegistry::reset();
-    zentho::facades::AnalyticsFacade::reset();
-    zentho::gamestate::GameStateManager::resetInstance();
-    zentho::media::GameAssetsManager::reset();
-    zentho::skeletal::factorys::ArmatureManager::reset();
-    zentho::controller::LayoutController::uiBuilder.reset();
-    zentho::statelib::State::resetPause();
-}
-
 std::vector<BattleSoak::Matchup> BattleSoak::matchups() {
     namespace cells = config::cells;
     std::vector<Matchup> out;
@@ -192,7 +137,7 @@ std::vector<std::pair<std::string, int>> BattleSoak::armyFor(const std::string& 
 }
 
 BattleSoak::Result BattleSoak::play(const Matchup& matchup, unsigned seed, const Limits& limits) {
-    resetGame();
+    HeadlessBattle::resetGame();
     Result result;
     {
         HeadlessBattle::Setup setup;
@@ -268,7 +213,7 @@ BattleSoak::Result BattleSoak::play(const Matchup& matchup, unsigned seed, const
         result.hash = hash;
         result.events = battle.records().size();
     }
-    resetGame();
+    HeadlessBattle::resetGame();
     return result;
 }
 

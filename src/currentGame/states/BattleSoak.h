@@ -48,7 +48,6 @@ public:
     static std::vector<std::pair<std::string, int>> armyFor(const std::string& scenario, unsigned seed,
                                                             int side);
 
-    static void resetGame();
 };
 
 } // namespace currentGame::states

@@ -41,6 +41,10 @@ TEST_F(MovementAI, WithNothingToChooseByTheFirstReachableCellWinsAndASurroundedU
     ASSERT_FALSE(range.empty());
     EXPECT_EQ(destinationOf(free), range.front());
     EXPECT_EQ(free.get_iaObjective(), nullptr); // every building is its own
+    // Once selected, only the range stored then counts: a cell missing from it is not offered.
+    free.startTurn();
+    free.startMovement(std::vector<graph::Center*>(range.begin() + 1, range.end()));
+    EXPECT_EQ(destinationOf(free), range[1]);
 
     Unit& ringed = unitAt(1, 1);
     ASSERT_TRUE(level->getMovementRange(ringed).empty());

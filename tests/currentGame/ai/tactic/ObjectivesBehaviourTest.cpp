@@ -1,9 +1,12 @@
-// What a computer unit aims at: the nearest building its member does not hold.
+// What a computer unit aims at: the nearest building its member does not hold, else the nearest
+// enemy unit of a member in the battle.
 
 #include "../../support/AIBattleFixture.h"
 #include "currentGame/ai/tactic/behaviours/UnitBehaviour.h"
 #include "currentGame/ai/tactic/behaviours/objectives/ObjectivesStrategies.h"
+#include "currentGame/factions/info/TacticalInfo.h"
 #include "currentGame/tacticBattle/objectives/BuildingObjective.h"
+#include "currentGame/tacticBattle/objectives/UnitObjective.h"
 
 #include <gtest/gtest.h>
 
@@ -66,4 +69,42 @@ TEST_F(ObjectivesAI, ABattleWithoutBuildingsGivesNoObjectiveAndNoPull) {
     EXPECT_EQ(
         behaviour.get_movementBehaviour().get_strategies().entries()[1].strategy(unit, *model, &cell(1, 2)),
         0);
+}
+
+TEST_F(ObjectivesAI, WithNoBuildingForItAUnitSeeksTheNearestEnemyOfAMemberInTheBattle) {
+    MapFile file(11, 5);
+    file.set("Terrain", 0, 0, MapFile::SEA);
+    file.groups["Units"] = {file.unitAt("SOLDIER", "cpu1", 5, 2), file.unitAt("GUARD", "cpu1", 5, 0),
+                            file.unitAt("SOLDIER", "player1", 9, 2), file.unitAt("SOLDIER", "player1", 7, 2),
+                            file.unitAt("SOLDIER", "ally1", 6, 2)};
+    // Home is held; the harbour out at sea is a building nobody on foot can stand on.
+    file.groups["Buildings"] = {file.buildingAt("City", "cpu1", 4, 2, "Home"),
+                                file.buildingAt("City", "player1", 0, 0, "Harbour")};
+    load(file);
+    const auto targetOf = [](const tacticBattle::objectives::IObjective* objective) {
+        const auto* onUnit = dynamic_cast<const tacticBattle::objectives::UnitObjective*>(objective);
+        return onUnit ? onUnit->get_targetUnit() : nullptr;
+    };
+
+    // Units of a member who does not play decide nothing and are no aim.
+    EXPECT_EQ(objectiveOf(unitAt(5, 2)), nullptr);
+
+    battleState("player1").isPlaying = true;
+    for (const auto& [column, row] : {std::pair{5, 2}, {5, 0}}) {
+        const auto* objective = objectiveOf(unitAt(column, row));
+        ASSERT_NE(objective, nullptr) << column << "," << row;
+        EXPECT_EQ(objective->type, ObjectiveType::DESTROY);
+        EXPECT_EQ(targetOf(objective), &unitAt(7, 2)); // the nearer enemy; never the ally
+    }
+}
+
+TEST_F(ObjectivesAI, AUnitThatCannotTakeTheNearestBuildingSeeksTheNearestEnemyInstead) {
+    MapFile file(11, 5);
+    file.groups["Units"] = {file.unitAt("SOLDIER", "cpu1", 5, 2), file.unitAt("GUARD", "cpu1", 5, 0),
+                            file.unitAt("SOLDIER", "player1", 7, 2)};
+    file.groups["Buildings"] = {file.buildingAt("City", "player1", 10, 4, "Far")};
+    load(file);
+    battleState("player1").isPlaying = true;
+    EXPECT_EQ(objectiveOf(unitAt(5, 2))->type, ObjectiveType::CAPTURE);
+    EXPECT_EQ(objectiveOf(unitAt(5, 0))->type, ObjectiveType::DESTROY);
 }

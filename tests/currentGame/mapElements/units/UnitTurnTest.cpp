@@ -88,7 +88,7 @@ TEST_F(UnitTurnTest, TheStoredAttackRangeOutlivesTheTurn) {
     EXPECT_FALSE(u.hasPossibleTargets());
 }
 
-TEST_F(UnitTurnTest, DeadUnitsEndNoTurnAndAreNoTargets) {
+TEST_F(UnitTurnTest, DeadUnitsStartAndEndNoTurnAndAreNoTargets) {
     Unit& u = soldier("red1", 1, 1);
     Unit& enemy = soldier("blue1", 2, 1);
     u.startTurn();
@@ -99,6 +99,17 @@ TEST_F(UnitTurnTest, DeadUnitsEndNoTurnAndAreNoTargets) {
     EXPECT_TRUE(u.getPossibleTargets().empty());
     enemy.endTurn();
     EXPECT_TRUE(enemy.canBeSelected()); // untouched
+
+    // A turn that begins while its death still plays leaves it as it was: it never acts again.
+    Unit& other = soldier("blue1", 2, 2);
+    other.startTurn();
+    other.startAttack({&grid.at(1, 1)});
+    other.endAttack(&u);
+    other.damage(u, 50);
+    ASSERT_TRUE(other.isDead());
+    other.startTurn();
+    EXPECT_FALSE(other.canBeMoved());
+    EXPECT_TRUE(other.get_turnInfo().hasAttacked);
 }
 
 TEST_F(UnitTurnTest, PlacementHealingAndDeployment) {
