@@ -54,7 +54,7 @@ TEST(GpuTextureAtlas, BrokenFilesAreNotMade) {
 // The interface atlases and the skeletal ones read the same file alike: regions, their order, tile
 // ids counting a refused region, pivots, NaN kept, and the same refusals and errors naming the element.
 TEST(GpuTextureAtlas, ReadsAFileAsTheInterfaceAtlasDoes) {
-    const std::string xml = R"(<TextureAtlas name="both" width="32" height="16">
+    const std::string xml = R"(<TextureAtlas name="both" width="32px" height="16e1">
         <SubTexture name="A" x="1" y="2" width="3" height="4" pX="9"/>
         <SubTexture name="wide" x="0" y="0" width="1e39" height="4"/>
         <SubTexture name="B" x="4px" y="y" width="2" height="2" pX="1.5" pY="-2"/>
@@ -67,6 +67,8 @@ TEST(GpuTextureAtlas, ReadsAFileAsTheInterfaceAtlasDoes) {
     EXPECT_EQ(skeletal->regionNames(), ui->getNames());
     EXPECT_EQ(ui->getNames(), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(skeletal->width(), ui->declaredWidth());
+    EXPECT_EQ(ui->declaredHeight(), 16); // sizes are leading digits
+    EXPECT_EQ(skeletal->height(), 16);
     for (const std::string name : {"A", "B"}) {
         const SubTextureData* s = skeletal->getRegion(name);
         const platform::AtlasRegion* u = ui->getRegion(name);
