@@ -1,6 +1,10 @@
 // Path and range search on a 20 × 20 battle map of mixed terrain: the game's AStar beside Boost
 // Graph's astar_search, a plain binary-heap A* and a cost-bounded Dijkstra over the same cells,
 // links and entering costs. Each figure is the median time per search over batches.
+//
+// `bench_pathfinding NAME CALLS` runs only one search (path, boost, plain, range, dijkstra) CALLS
+// times without timing, for instruction counts under callgrind, which stay the same from run to
+// run where times on a shared machine do not: (count at N calls - count at 0 calls) / N.
 #include "../tests/currentGame/support/HexGridFixture.h"
 #include "currentGame/astar/AStar.h"
 #include "currentGame/astar/FootMovementHeuristic.h"
@@ -12,8 +16,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <queue>
+#include <string>
 #include <vector>
 
 using namespace currentGame;
@@ -157,7 +163,7 @@ double boostAStar(const BoostGraph& g, const Links& links, int from, int to, std
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     testsupport::HexGrid grid(SIZE, SIZE);
     paintMixedTerrain(grid);
     grid.addMember("player1", "blue");
@@ -188,6 +194,27 @@ int main() {
                 "%.2f); range of "
                 "%zu cells with the start twice (Dijkstra %d)\n",
                 found ? found->size() : 0, ours, plain, viaBoost, reach.size(), dijkstraCells);
+
+    if (argc == 3) {
+        const std::string name = argv[1];
+        const std::function<void()> searches[] = {
+            [&] { (void)astar::AStar().findPath(corner, farCorner, foot); },
+            [&] { boostAStar(boostGraph, links, corner->index, farCorner->index, dist, boostParent); },
+            [&] { plainAStar(links, corner->index, farCorner->index, dist, parent); },
+            [&] { (void)astar::AStar().findRange(middle, BUDGET, foot); },
+            [&] { boundedDijkstra(links, middle->index, BUDGET, dist, reached); },
+        };
+        const char* names[] = {"path", "boost", "plain", "range", "dijkstra"};
+        const auto at =
+            static_cast<std::size_t>(std::find(std::begin(names), std::end(names), name) - std::begin(names));
+        if (at == std::size(names)) {
+            std::fprintf(stderr, "unknown search %s: path, boost, plain, range or dijkstra\n", name.c_str());
+            return 2;
+        }
+        for (int i = std::atoi(argv[2]); i > 0; --i)
+            searches[at]();
+        return 0;
+    }
 
     const Timing path = timePerCall(2000, [&] { (void)astar::AStar().findPath(corner, farCorner, foot); });
     const Timing boost = timePerCall(

@@ -33,8 +33,10 @@ public:
     using TerrainType = currentGame::mapElements::terrains::TerrainType;
     using ObstacleType = currentGame::mapElements::obstacles::ObstacleType;
 
-    // The fields a path search reads for every link come first, so that they share cache lines.
-    std::vector<Center*> neighbors;
+    // Laid out for the path search. The first 64 bytes hold all it reads and writes of a cell it
+    // meets again; the next 64 all it reads of a cell met for the first time or whose links it
+    // follows, the cube coordinate last.
+    //
     // Search values of the last search that met the cell; never cleared between searches.
     double g = 0;
     double f = 0;
@@ -42,23 +44,25 @@ public:
     // The path search's own bookkeeping: which search last met the cell and what it knows of it.
     struct SearchMark {
         std::uint64_t search = 0;
-        double cost = 0;     // of entering the cell
-        double estimate = 0; // distance estimate
-        std::uint32_t order = 0; // when it was last put in the open list
-        std::uint8_t lists = 0;  // open, closed
+        double cost = 0;         // of entering the cell
+        double estimate = 0;     // distance estimate
+        std::uint32_t entry = 0; // its latest entry in the open list
+        std::uint16_t lists = 0; // open, closed, not walkable (not a char type, which may alias anything)
     } searchMark;
+
+    std::optional<TerrainType> terrainType;
+    std::optional<ObstacleType> obstacleType;
     // Flags of a generated world that nothing on a battle map sets.
     bool water = false;
     bool ocean = false;
     bool coast = false;
     bool border = false;
-    std::optional<TerrainType> terrainType;
-    std::optional<ObstacleType> obstacleType;
     currentGame::mapElements::units::Unit* content = nullptr;
+    std::vector<Center*> neighbors;
+    currentGame::map::HexaCoordinate coordinate;
 
     int index = 0;         // row × map width + column
     platform::Point point; // centre in map pixels
-    currentGame::map::HexaCoordinate coordinate;
     // The background and foreground halves drawn over a forest, hill or mountain; empty on plain cells.
     std::vector<currentGame::mapElements::terrains::UpperTerrain*> upperTerrain;
     std::optional<std::string> deployZone;

@@ -1,122 +1,296 @@
 #include "currentGame/astar/AStar.h"
 
 #include "currentGame/astar/BaseHeuristic.h"
+#include "currentGame/astar/CostTable.h"
+#include "currentGame/astar/OpenList.h"
+#include "currentGame/factions/FactionsManager.h"
+#include "currentGame/mapElements/units/Unit.h"
 #include "graph/Center.h"
 
 #include <algorithm>
-#include <bit>
+#include <atomic>
 #include <cassert>
 #include <limits>
+#include <string>
+#include <utility>
 
 namespace currentGame::astar {
 
 namespace {
 
-constexpr std::uint8_t IN_OPEN = 1;
-constexpr std::uint8_t IN_CLOSED = 2;
+using graph::Center;
+using Unit = mapElements::units::Unit;
 
-// The open list as a binary heap ordered by f and then by the order the cells were put in, which
-// is the order a stable re-sort by f of the plain list gives. A cell whose f drops is put in again
-// with a new order; its old entry is dropped when it comes first.
-class OpenList {
+constexpr std::uint16_t IN_OPEN = 1;
+constexpr std::uint16_t IN_CLOSED = 2;
+constexpr std::uint16_t UNWALKABLE = 4;
+
+// A cell whose f dropped while open, with its place before.
+struct Lowered {
+    double oldF;
+    std::uint32_t oldEntry;
+    Center* cell;
+    bool operator<(const Lowered& b) const {
+        return oldF < b.oldF || (oldF == b.oldF && oldEntry < b.oldEntry);
+    }
+};
+
+// Whether the owners a search meets are enemies of the searching unit's owner, asked of the
+// factions once per owner and search rather than once per occupied cell.
+class EnemyOwners {
 public:
-    void clear() { _keys.clear(); }
-
-    void put(graph::Center* cell, std::uint32_t order) {
-        cell->searchMark.lists |= IN_OPEN;
-        cell->searchMark.order = order;
-        if (order >= _cells.size()) _cells.resize(std::max<std::size_t>(2 * _cells.size(), order + 64));
-        _cells[order] = cell;
-        const Key key = keyOf(cell->f, order);
-        std::size_t i = _keys.size();
-        _keys.push_back(key);
-        while (i > 0) {
-            const std::size_t up = (i - 1) / 2;
-            if (!(key < _keys[up])) break;
-            _keys[i] = _keys[up];
-            i = up;
-        }
-        _keys[i] = key;
+    void reset(const Unit* unit) {
+        _own = unit ? &ownerOf(*unit) : nullptr;
+        _known.clear();
     }
 
-    // The first cell still open, taken out; null when none is left.
-    graph::Center* takeFirst() {
-        while (!_keys.empty()) {
-            const auto order = static_cast<std::uint32_t>(popFirst());
-            graph::Center* cell = _cells[order];
-            auto& mark = cell->searchMark;
-            if ((mark.lists & IN_OPEN) && mark.order == order) {
-                mark.lists &= static_cast<std::uint8_t>(~IN_OPEN);
-                return cell;
-            }
-        }
-        return nullptr;
+    // Out of line: most cells are empty, and the search's loop stays small without it.
+    [[gnu::noinline]] bool isEnemy(const Unit& other) {
+        const std::string& owner = ownerOf(other);
+        for (const auto& [known, enemy] : _known)
+            if (*known == owner) return enemy;
+        const bool enemy = factions::FactionsManager::get_instance().areEnemies(*_own, owner);
+        _known.emplace_back(&owner, enemy);
+        return enemy;
     }
 
 private:
-    // f and order in one integer that compares as the pair does: the bits of f made to sort as
-    // the reals do, above the order.
-    using Key = unsigned __int128;
-    static Key keyOf(double f, std::uint32_t order) {
-        auto bits = std::bit_cast<std::uint64_t>(f + 0.0); // -0 sorts as 0
-        bits ^= (bits >> 63) ? ~std::uint64_t{0} : std::uint64_t{1} << 63;
-        return (Key{bits} << 64) | order;
+    static const std::string& ownerOf(const Unit& unit) {
+        static const std::string none;
+        const auto& owner = unit.get_owner();
+        return owner ? *owner : none;
     }
 
-    // The hole left at the top goes down to a leaf along the smaller children, then the last key
-    // rises from there: few comparisons, and selects rather than jumps on the way down.
-    Key popFirst() {
-        const Key first = _keys.front();
-        const Key last = _keys.back();
-        _keys.pop_back();
-        const std::size_t size = _keys.size();
-        if (size == 0) return first;
-        Key* k = _keys.data();
-        std::size_t i = 0;
-        for (std::size_t child = 1; child < size; child = 2 * i + 1) {
-            child += (child + 1 < size) & (k[child + 1] < k[child]);
-            k[i] = k[child];
-            i = child;
-        }
-        while (i > 0) {
-            const std::size_t up = (i - 1) / 2;
-            if (!(last < k[up])) break;
-            k[i] = k[up];
-            i = up;
-        }
-        k[i] = last;
-        return first;
-    }
-
-    std::vector<Key> _keys;
-    std::vector<graph::Center*> _cells; // by order
+    const std::string* _own = nullptr;
+    std::vector<std::pair<const std::string*, bool>> _known; // names stay put during a search
 };
 
-// A cell whose f dropped while open, with its key before.
-struct Lowered {
-    double oldF;
-    std::uint32_t oldOrder;
-    graph::Center* cell;
-    bool operator<(const Lowered& b) const {
-        return oldF < b.oldF || (oldF == b.oldF && oldOrder < b.oldOrder);
-    }
-};
-
-// The lists of the one search running at a time, kept between searches for their capacity.
-struct Lists {
-    OpenList open;
-    std::vector<graph::Center*> closed;
-    std::vector<Lowered> lowered; // per step
+// The buffers of the one search running on a thread, kept for the next one. The search reads
+// them through pointers of its own, and those of a step are sized for its links ahead of it, so
+// that its loop over the links calls nothing.
+struct Scratch {
+    OpenList::Storage open;
+    std::vector<Center*> closed; // of a range search, the first `closedCount`
+    std::size_t closedCount = 0;
+    std::vector<Center*> met;     // in this step, for the first time or under the budget at last
+    std::vector<Center*> pending; // of those, the ones whose occupant is still to be told friend or foe
+    std::vector<Lowered> lowered; // in this step
+    EnemyOwners enemies;
     bool busy = false;
 };
 
-Lists& lists() {
-    static Lists shared;
-    return shared;
+[[gnu::noinline]] void growStep(Scratch& s, std::size_t links) {
+    s.met.resize(links);
+    s.pending.resize(links);
+    s.lowered.resize(links);
 }
 
-// Searches are told apart by number, so a cell's bookkeeping never needs clearing.
-std::uint64_t lastSearch = 0;
+[[gnu::noinline]] void growClosed(Scratch& s, std::size_t count) {
+    s.closed.resize(2 * count + 64);
+}
+
+// Searches are told apart by number, so a cell's bookkeeping never needs clearing. The number is
+// shared by all threads, so that a map handed to another thread never meets an old number again.
+std::atomic<std::uint64_t> lastSearch{0};
+
+// Costs read from the heuristic's table, and the cube distance to `target` as the estimate. Held
+// by value in the search, so that nothing it writes to cells makes it read these again.
+struct TableCosts {
+    const double* base;
+    bool enemyTest;
+    double enemyCost;
+    EnemyOwners* enemies;
+    map::CubicCoordinate target;
+
+    TableCosts(const CostTable& table, EnemyOwners& owners, const Center& to)
+        : base(table.base.data()), enemyTest(table.enemiesOf != nullptr), enemyCost(table.enemyCost),
+          enemies(&owners), target(to.coordinate.cubic) {}
+
+    // Whether entering the cell costs what only a call can tell: an occupant to tell friend or foe.
+    bool asksOccupant(const Center& to) const { return enemyTest && to.content; }
+    double enter(const Center&, const Center& to) const { return base[CostTable::indexOf(to)]; }
+    // As CostTable::costOf.
+    double enterOccupied(const Center& from, const Center& to) const {
+        double cost = enter(from, to);
+        if (enemies->isEnemy(*to.content)) cost += enemyCost;
+        return cost;
+    }
+    // The distance either way, which is the same number.
+    double estimate(const Center& n) const {
+        return map::CubicCoordinate::distanceTo(target, n.coordinate.cubic);
+    }
+};
+
+// Costs and estimates asked of any other heuristic.
+template <bool Range> struct CallCosts {
+    const BaseHeuristic* heuristic;
+    const Center* start;
+    const Center* destination;
+    static bool asksOccupant(const Center&) { return false; }
+    double enter(const Center& from, const Center& to) const { return heuristic->getCost(from, to); }
+    double enterOccupied(const Center& from, const Center& to) const { return enter(from, to); }
+    double estimate(const Center& n) const {
+        return Range ? heuristic->getDistanceCost(*start, n) : heuristic->getDistanceCost(n, *destination);
+    }
+};
+
+// Runs a search from `start` whose g and f are set; true when it ended normally. Without a range,
+// it ends when the destination is taken out.
+template <bool Range, class Costs>
+bool search(Scratch& s, Center* start, Center* destination, double budget, const Costs costs) {
+    OpenList open(s.open);
+    Center** met = s.met.data();
+    Center** pending = s.pending.data();
+    Lowered* lowered = s.lowered.data();
+    std::size_t stepCapacity = s.met.size();
+    Center** closed = s.closed.data();
+    std::size_t closedCapacity = s.closed.size();
+    std::size_t expanded = 0;
+    const std::uint64_t id = lastSearch.fetch_add(1, std::memory_order_relaxed) + 1;
+    constexpr double NEVER = std::numeric_limits<double>::infinity();
+
+    // No step back onto the start can improve on it while no cost is negative, so its own cost is
+    // never asked (the heuristic's enemy test on its own unit would be wasted).
+    auto& startMark = start->searchMark;
+    startMark.search = id;
+    startMark.lists = (start->walkable() ? 0 : UNWALKABLE) | IN_CLOSED;
+    startMark.cost = NEVER;
+    startMark.estimate = 0;
+    open.reserve(1);
+    startMark.entry = open.put(start, start->f);
+    startMark.lists |= IN_OPEN;
+
+    // The first current cell is the start, which also stays in the open list. The current cell
+    // counts as closed while its neighbours are met: met through a link to itself it could only
+    // get the f it has, so no test for that link is needed.
+    Center* current = start;
+    for (;;) {
+        const std::size_t links = current->neighbors.size();
+        if (links > stepCapacity) [[unlikely]] {
+            growStep(s, links);
+            met = s.met.data();
+            pending = s.pending.data();
+            lowered = s.lowered.data();
+            stepCapacity = links;
+        }
+        if (Range && expanded >= closedCapacity) [[unlikely]] {
+            growClosed(s, expanded);
+            closed = s.closed.data();
+            closedCapacity = s.closed.size();
+        }
+        open.reserve(links); // each link puts one cell in at most
+        std::size_t metCount = 0, pendingCount = 0, loweredCount = 0;
+        const double currentG = current->g;
+        for (Center* n : current->neighbors) {
+            auto& mark = n->searchMark;
+            double g, f;
+            if (mark.search == id) {
+                g = currentG + mark.cost;
+                f = g + mark.estimate;
+                // Mostly a cell already in a list whose f does not drop: one test for both.
+                if ((mark.lists != 0) & !(n->f > f)) continue;
+                if (mark.lists) {
+                    if (mark.lists & IN_OPEN) {
+                        lowered[loweredCount++] = {n->f, mark.entry, n};
+                        open.drop(mark.entry);
+                    }
+                    n->f = f;
+                    n->g = g;
+                    n->parent = current;
+                    continue;
+                }
+            } else {
+                mark.search = id;
+                if (!n->walkable()) [[unlikely]] {
+                    // Nothing costs less than NEVER, so the cell is never given values.
+                    mark.lists = UNWALKABLE;
+                    mark.cost = NEVER;
+                    mark.estimate = 0;
+                    continue;
+                }
+                mark.estimate = costs.estimate(*n);
+                if (costs.asksOccupant(*n)) [[unlikely]] {
+                    // Costed after the loop, in its place among the cells met; met again in this
+                    // step meanwhile, it gets nothing from a NEVER cost.
+                    mark.cost = NEVER;
+                    mark.lists = IN_OPEN;
+                    met[metCount++] = n;
+                    pending[pendingCount++] = n;
+                    continue;
+                }
+                mark.cost = costs.enter(*current, *n);
+                mark.lists = 0;
+                g = currentG + mark.cost;
+                f = g + mark.estimate;
+            }
+            // Met for the first time, or over the budget every time before.
+            n->f = f;
+            n->g = g;
+            n->parent = current;
+            if (!Range || g <= budget) {
+                mark.lists = IN_OPEN; // put in below; met again in this step it gets the same f
+                met[metCount++] = n;
+            }
+        }
+        if (pendingCount) [[unlikely]] {
+            for (std::size_t i = 0; i < pendingCount; ++i) {
+                Center* n = pending[i];
+                auto& mark = n->searchMark;
+                mark.cost = costs.enterOccupied(*current, *n);
+                n->g = currentG + mark.cost;
+                n->f = n->g + mark.estimate;
+                n->parent = current;
+                if (Range && !(n->g <= budget)) mark.lists = 0;
+            }
+            if constexpr (Range) // those over the budget are in no list
+                metCount = static_cast<std::size_t>(
+                    std::remove_if(met, met + metCount,
+                                   [](const Center* c) { return !c->searchMark.lists; }) -
+                    met);
+        }
+        // As the re-sort of the plain list keeps them: among equal f, the cells whose f dropped
+        // come before those met in this step, and in their old order.
+        if (loweredCount) [[unlikely]] {
+            if (loweredCount > 1) std::sort(lowered, lowered + loweredCount);
+            for (std::size_t i = 0; i < loweredCount; ++i)
+                lowered[i].cell->searchMark.entry = open.put(lowered[i].cell, lowered[i].cell->f);
+        }
+        for (std::size_t i = 0; i < metCount; ++i)
+            met[i]->searchMark.entry = open.put(met[i], met[i]->f);
+
+        if constexpr (Range) closed[expanded] = current;
+        ++expanded;
+        current = open.takeFirst();
+        if (!current) {
+            s.closedCount = expanded;
+            return Range;
+        }
+        auto& lists = current->searchMark.lists;
+        lists = static_cast<std::uint16_t>((lists & ~IN_OPEN) | IN_CLOSED);
+        if (!Range && current == destination) return true;
+    }
+}
+
+template <bool Range>
+bool search(Center* start, Center* destination, double budget, const BaseHeuristic& heuristic, Scratch& s) {
+    assert(!s.busy && "two searches interleaved");
+    s.busy = true;
+    struct Done {
+        bool& busy;
+        ~Done() { busy = false; }
+    } done{s.busy};
+    if (const CostTable* table = heuristic.costTable()) {
+        s.enemies.reset(table->enemiesOf);
+        return search<Range>(s, start, destination, budget,
+                             TableCosts(*table, s.enemies, Range ? *start : *destination));
+    }
+    return search<Range>(s, start, destination, budget, CallCosts<Range>{&heuristic, start, destination});
+}
+
+Scratch& scratch() {
+    thread_local Scratch shared;
+    return shared;
+}
 
 } // namespace
 
@@ -130,7 +304,7 @@ std::optional<std::vector<graph::Center*>> AStar::findPath(Center* from, Center*
     if (!from->walkable() || !to->walkable() || from->point == to->point) return std::nullopt;
     from->g = 0;
     from->f = costs.getDistanceCost(*from, *to);
-    search<false>(0);
+    completed = search<false>(from, to, 0, costs, scratch());
     if (!completed) return std::nullopt;
 
     std::size_t length = 1;
@@ -151,87 +325,9 @@ std::vector<graph::Center*> AStar::findRange(Center* from, double budget, const 
     assert(from);
     from->g = 0;
     from->f = 0;
-    search<true>(budget);
-    return lists().closed;
-}
-
-template <bool Range> void AStar::search(double budget) {
-    Lists& l = lists();
-    assert(!l.busy && "two searches interleaved");
-    l.busy = true;
-    struct Done {
-        bool& busy;
-        ~Done() { busy = false; }
-    } done{l.busy};
-    l.open.clear();
-    l.closed.clear();
-    const std::uint64_t id = ++lastSearch;
-
-    // No step back onto the start can improve on it while no cost is negative, so its own cost is
-    // never asked (the heuristic's enemy test on its own unit would be wasted).
-    auto& startMark = start->searchMark;
-    startMark.search = id;
-    startMark.lists = 0;
-    startMark.cost = std::numeric_limits<double>::infinity();
-    startMark.estimate = 0;
-    std::uint32_t nextOrder = 0;
-    l.open.put(start, nextOrder++);
-
-    // The first current cell is the start, which also stays in the open list.
-    Center* current = start;
-    for (;;) {
-        // Orders of this step: cells whose f dropped first, in their old order, then cells met
-        // for the first time in the order met, as the re-sort of the plain list would keep them.
-        const auto links = static_cast<std::uint32_t>(current->neighbors.size());
-        const std::uint32_t loweredBase = nextOrder;
-        std::uint32_t addedOrder = nextOrder + links;
-        l.lowered.clear();
-        const double currentG = current->g;
-        for (Center* n : current->neighbors) {
-            if (n == current || !n->walkable()) continue;
-            auto& mark = n->searchMark;
-            if (mark.search != id) {
-                mark.search = id;
-                mark.lists = 0;
-                mark.cost = heuristic->getCost(*current, *n);
-                mark.estimate = Range ? heuristic->getDistanceCost(*start, *n)
-                                      : heuristic->getDistanceCost(*n, *destination);
-            }
-            const double g = currentG + mark.cost;
-            const double f = g + mark.estimate;
-            if (!mark.lists) {
-                // Met for the first time, or over the budget every time before.
-                n->f = f;
-                n->g = g;
-                n->parent = current;
-                if (!Range || g <= budget) l.open.put(n, addedOrder++);
-            } else if (n->f > f) {
-                if (mark.lists & IN_OPEN) l.lowered.push_back({n->f, mark.order, n});
-                n->f = f;
-                n->g = g;
-                n->parent = current;
-            }
-        }
-        if (!l.lowered.empty()) {
-            std::sort(l.lowered.begin(), l.lowered.end());
-            std::uint32_t order = loweredBase;
-            for (const auto& lowered : l.lowered)
-                l.open.put(lowered.cell, order++);
-        }
-        nextOrder = addedOrder;
-
-        if constexpr (Range) l.closed.push_back(current);
-        current->searchMark.lists |= IN_CLOSED;
-        current = l.open.takeFirst();
-        if (!current) {
-            completed = Range;
-            break;
-        }
-        if (!Range && current == destination) {
-            completed = true;
-            break;
-        }
-    }
+    Scratch& s = scratch();
+    completed = search<true>(from, nullptr, budget, costs, s);
+    return {s.closed.begin(), s.closed.begin() + static_cast<std::ptrdiff_t>(s.closedCount)};
 }
 
 } // namespace currentGame::astar

@@ -17,8 +17,9 @@ class BaseHeuristic;
 //
 // Results are those of the plain form of the search: an open and a closed list, the open list
 // stably re-sorted by f before each cell is taken out, a cell met again updated when its f drops
-// (also when already closed, which does not reopen it). The open list here is a heap ordered by
-// f and then by the place the re-sort would give the cell, which is the same order.
+// (also when already closed, which does not reopen it). The open list here keeps the cells by f
+// and then by the order they were put in, which is the order that re-sort gives. Its buffers are
+// kept per thread for the next search, so that a search allocates nothing but its result.
 class AStar {
 public:
     using Center = graph::Center;
@@ -33,9 +34,6 @@ public:
     Center* start = nullptr;
     Center* destination = nullptr;
     const BaseHeuristic* heuristic = nullptr;
-
-private:
-    template <bool Range> void search(double budget);
 };
 
 } // namespace currentGame::astar

@@ -10,7 +10,12 @@ public:
     static constexpr double LIMBO_COST = 10000;
 
     using BaseHeuristic::BaseHeuristic;
-    double getCost(const Center& from, const Center& to) const override;
+    // Sealed, so that no subclass parts from the table.
+    double getCost(const Center& from, const Center& to) const final;
+    double getDistanceCost(const Center& a, const Center& b) const final {
+        return BaseHeuristic::getDistanceCost(a, b);
+    }
+    const CostTable* costTable() const final;
 };
 
 } // namespace currentGame::astar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "currentGame/astar/BaseHeuristic.h"
+#include "currentGame/astar/CostTable.h"
 #include "currentGame/mapElements/obstacles/ObstacleType.h"
 #include "currentGame/mapElements/terrains/TerrainType.h"
 
@@ -48,7 +49,13 @@ public:
 
     MovementHeuristic(const Unit* unit, TerrainChanges terrainChanges, ObstacleChanges obstacleChanges);
 
-    double getCost(const Center& from, const Center& to) const override;
+    // Sealed, so that no movement kind parts from its table.
+    double getCost(const Center& from, const Center& to) const final;
+    double getDistanceCost(const Center& a, const Center& b) const final {
+        return BaseHeuristic::getDistanceCost(a, b);
+    }
+    // None while enemies next to the entered cell cost something: a table prices the cell alone.
+    const CostTable* costTable() const final { return ENEMY_MAX_ADJACENT_COST > 0 ? nullptr : &_table; }
 
     const TerrainWeights& terrainWeights() const { return _terrainWeights; }
     const ObstacleWeights& obstacleWeights() const { return _obstacleWeights; }
@@ -58,6 +65,7 @@ private:
 
     TerrainWeights _terrainWeights = BASE_TERRAIN_WEIGHTS;
     ObstacleWeights _obstacleWeights = BASE_OBSTACLE_WEIGHTS;
+    CostTable _table;
 };
 
 } // namespace currentGame::astar

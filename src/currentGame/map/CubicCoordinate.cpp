@@ -2,17 +2,11 @@
 
 #include "platform/Numbers.h"
 
-#include <cmath>
-
 namespace currentGame::map {
 
 const std::array<CubicCoordinate, 6> CubicCoordinate::DIRECTIONS = {
     CubicCoordinate{1, -1, 0}, CubicCoordinate{0, -1, 1}, CubicCoordinate{-1, 0, 1},
     CubicCoordinate{-1, 1, 0}, CubicCoordinate{0, 1, -1}, CubicCoordinate{1, 0, -1}};
-
-double CubicCoordinate::distanceTo(const CubicCoordinate& a, const CubicCoordinate& b) {
-    return (std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z)) / 2;
-}
 
 std::string CubicCoordinate::toString() const {
     return "Cubic Coordinate: [" + platform::formatNumber(x) + ", " + platform::formatNumber(y) + ", " +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -19,8 +20,10 @@ struct CubicCoordinate {
     // 60° clockwise on screen (screen y grows downwards).
     CubicCoordinate rotateRight() const { return {-z, -x, -y}; }
     CubicCoordinate rotateLeft() const { return {-y, -z, -x}; }
-    // Hex steps between two cells.
-    static double distanceTo(const CubicCoordinate& a, const CubicCoordinate& b);
+    // Hex steps between two cells. Inline: the path search asks it for every cell it meets.
+    static double distanceTo(const CubicCoordinate& a, const CubicCoordinate& b) {
+        return (std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z)) / 2;
+    }
     std::string toString() const;
 
     CubicCoordinate operator+(const CubicCoordinate& b) const { return add(b); }

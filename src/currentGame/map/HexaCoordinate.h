@@ -19,9 +19,11 @@ struct HexaCoordinate {
     int row() const { return static_cast<int>(offset.y); }
     bool operator==(const HexaCoordinate& b) const { return offset == b.offset; }
 
+    // Cube form first: the path search reads only that, and a cell keeps it in a cache line with
+    // its other fields that the search reads.
+    CubicCoordinate cubic;
     platform::Point offset;
     platform::Point axial;
-    CubicCoordinate cubic;
 };
 
 } // namespace currentGame::map

@@ -77,6 +77,15 @@ template <class E> constexpr std::array<E, EnumNames<E>::names.size()> enumValue
     TARNOVEL_ENUM_NAMES(Namespace::Enum, __VA_ARGS__)                                                        \
     }
 
+// The same with a given underlying type.
+#define TARNOVEL_ENUM_IN_AS(Namespace, Enum, Type, ...)                                                      \
+    namespace Namespace {                                                                                    \
+    enum class Enum : Type { __VA_ARGS__ };                                                                  \
+    }                                                                                                        \
+    namespace currentGame::types {                                                                           \
+    TARNOVEL_ENUM_NAMES(Namespace::Enum, __VA_ARGS__)                                                        \
+    }
+
 namespace currentGame::types::detail {
 constexpr std::size_t countNames(std::string_view all) {
     std::size_t n = 1;

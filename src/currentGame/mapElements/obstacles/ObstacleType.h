@@ -2,5 +2,9 @@
 
 #include "currentGame/types/Enumeration.h"
 
-// A road, highway, river or bridge lying on a battle cell.
-TARNOVEL_ENUM_IN(currentGame::mapElements::obstacles, ObstacleType, ROAD, HIGHWAY, RIVER, BRIDGE)
+#include <cstdint>
+
+// A road, highway, river or bridge lying on a battle cell. One byte, so that a cell keeps it beside
+// what the path search reads.
+TARNOVEL_ENUM_IN_AS(currentGame::mapElements::obstacles, ObstacleType, std::uint8_t, ROAD, HIGHWAY, RIVER,
+                    BRIDGE)
