@@ -1,7 +1,9 @@
 // A full battle's worth of armatures: 200 of 10 to 20 bones each, advanced by the animation clock
 // and drawn through the software renderer into memory. Prints, per frame, the CPU time of the
 // update (the clock's advance), of building the vertices (the walk of the display tree down to the
-// batches handed to SDL) and of rasterising them (SDL's own drawing) apart.
+// batches handed to SDL) and of rasterising them (SDL's own drawing) apart; and the update plus
+// vertex building of the best batch of 60 frames (one loop of the walk), which a loaded machine
+// disturbs least.
 //   bench_skeletal [frames]
 #include "platform/GpuRenderer.h"
 #include "platform/display/Stage.h"
@@ -114,6 +116,8 @@ int main(int argc, char** argv) {
         platform::GpuRenderer renderer(sdl);
         renderer.renderStage(*stage, {0, 0, 800, 480}); // uploads the picture once
         double update = 0, build = 0, raster = 0;
+        constexpr int kBatch = 60;
+        double batch = 0, bestBatch = -1;
         for (int f = 0; f < frames; ++f) {
             const double t0 = threadMs();
             clock.advanceTime(1.0 / 60);
@@ -125,6 +129,11 @@ int main(int argc, char** argv) {
             update += t1 - t0;
             build += (t2 - t1) - renderer.sdlMs();
             raster += renderer.sdlMs() + (t3 - t2);
+            batch += (t1 - t0) + (t2 - t1) - renderer.sdlMs();
+            if ((f + 1) % kBatch == 0) {
+                if (bestBatch < 0 || batch < bestBatch) bestBatch = batch;
+                batch = 0;
+            }
         }
         std::printf("%zu armatures, %d bones, %d frames, %d frame events, %d draw calls a frame\n",
                     armatures.size(), bones, frames, frameEvents, renderer.drawCalls());
@@ -132,6 +141,9 @@ int main(int argc, char** argv) {
         std::printf("vertex building: %.3f ms CPU a frame\n", build / frames);
         std::printf("update + vertex building: %.3f ms a frame (goal at most 1 ms)\n",
                     (update + build) / frames);
+        if (bestBatch >= 0)
+            std::printf("update + vertex building, best batch of %d frames: %.3f ms a frame\n", kBatch,
+                        bestBatch / kBatch);
         std::printf("rasterising (software renderer): %.3f ms a frame\n", raster / frames);
         for (auto& a : armatures)
             a->dispose();

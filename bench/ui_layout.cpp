@@ -1,6 +1,6 @@
 // Time to build the difficulty dialog from its layout file, and to lay out and draw a wrapped
 // paragraph in the game's bitmap font (the tutorial's text panel is the largest text shown).
-#include "platform/display/RenderTarget.h"
+#include "CountingTarget.h"
 #include "platform/text/BitmapFont.h"
 #include "platform/text/TextField.h"
 #include "platform/ui/LayoutLoader.h"
@@ -12,14 +12,6 @@
 #include <string>
 
 namespace {
-
-struct CountingTarget : platform::RenderTarget {
-    long vertices = 0;
-    void drawTriangles(const platform::TextureSource*, const platform::Vertex*, int n, const int*,
-                       int) override {
-        vertices += n;
-    }
-};
 
 template <class F> double microsecondsPer(int runs, F&& fn) {
     const auto start = std::chrono::steady_clock::now();

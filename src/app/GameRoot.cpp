@@ -5,6 +5,7 @@
 #include "currentGame/gamestate/GameState.h"
 #include "currentGame/media/SoundSettings.h"
 #include "currentGame/powerups/PowerUpManager.h"
+#include "currentGame/states/StateGame.h"
 #include "currentGame/tutorial/TutorialManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/notifications/DesktopNotifications.h"
@@ -37,6 +38,8 @@ void GameRoot::start(platform::Stage& stage, platform::FrameClock& frameClock) {
     ShareFacade::get_instance().init();
     // Before the saved game is read: reading its settings sets the sound player's switches.
     currentGame::media::connectSoundToGameRecord();
+    // A pending battle or an invasion at start-up opens the battle screen.
+    currentGame::states::StateGame::installAsBattleScreen();
     _stateManager = std::make_unique<zentho::statelib::StateManager>(this);
     _stateManager->init(std::make_shared<StateBoot>(), std::make_shared<currentGame::gamestate::GameState>());
     _stateManager->addAlwaysUpdatable(currentGame::powerups::PowerUpManager::get_shared());

@@ -41,9 +41,12 @@ public:
 
     bool get_inited() const { return _inited; }
 
+    // The skeleton sets (one atlas per member colour for the units) and the bitmap font; also
+    // used by the headless battle tools.
+    static void loadSkeletons();
+    static void loadFont();
+
 private:
-    void loadSkeletons();
-    void loadFont();
     void loadGlobalTables();
     void onTableLoaded(platform::Event& event);
     void stopListeningToTables();

@@ -106,7 +106,7 @@ int StateInitScenario::update() {
         set_nextState(std::make_shared<currentGame::states::StateSelectDifficulty>());
         return NEXT_AND_DESTROY;
     }
-    assignProvinces();
+    assignProvinces(_scenarioId);
     auto next = chooseNextState();
     if (!next) {
         _inited = false; // traced; nothing more to try
@@ -116,7 +116,7 @@ int StateInitScenario::update() {
     return NEXT_AND_DESTROY;
 }
 
-void StateInitScenario::assignProvinces() {
+void StateInitScenario::assignProvinces(const std::string& scenarioId) {
     auto& factions = FactionsManager::get_instance();
     auto& provinces = ProvincesManager::get_instance();
     factions.resetAllStrategicInfos();
@@ -131,7 +131,7 @@ void StateInitScenario::assignProvinces() {
             if (owner->strategicInfo) owner->strategicInfo->save();
         } else {
             platform::trace("Province " + province->id + " names no member \"" + province->initialOwner +
-                            "\" of scenario " + _scenarioId + " as its owner; it stays without one");
+                            "\" of scenario " + scenarioId + " as its owner; it stays without one");
         }
         trackPage("bugs/Province-Without-Owner-Bug");
     }

@@ -44,10 +44,13 @@ public:
     bool get_showSelectDifficulty() const { return _showSelectDifficulty; }
     const std::string& get_comingFromScenario() const { return _comingFromScenario; }
 
+    // Every province of the loaded scenario gets its owner (saved campaign states first, then the
+    // initial owners), and the saved game is read again.
+    static void assignProvinces(const std::string& scenarioId);
+
 private:
     void onScenarioLoaded(platform::Event& event);
     void stopListening();
-    void assignProvinces();
     zentho::statelib::StatePtr chooseNextState();
     zentho::statelib::StatePtr battle(Member* player, Member* attacker, Member* defender,
                                       const std::string& provinceId);

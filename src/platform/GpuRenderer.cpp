@@ -1,6 +1,7 @@
 #include "platform/GpuRenderer.h"
 
 #include "platform/Trace.h"
+#include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Texture.h"
 
@@ -21,13 +22,6 @@ Vertex fromSdl(const SDL_Vertex& v) {
     return Vertex{v.position.x, v.position.y, v.color.r,     v.color.g,
                   v.color.b,    v.color.a,    v.tex_coord.x, v.tex_coord.y};
 }
-
-// Geometry reaching this far past the drawn area is cut to it first: the software renderer
-// overflows on coordinates thousands of pixels out (a veil scaled up a thousand times).
-constexpr float kGuardBand = 512.f;
-// The software renderer maps textures wrongly across very large triangles (a small region
-// magnified many times comes out blank); it gets pieces no longer than this instead.
-constexpr float kSoftwareMaxEdge = 96.f;
 
 // CPU time of the drawing thread, so that being descheduled on a busy machine does not count.
 double threadCpuMs() {
@@ -193,12 +187,20 @@ void GpuRenderer::warmUp() {
     SDL_DestroyTexture(texture);
 }
 
+void GpuRenderer::setArea(const PixelRect& area) {
+    _area = area;
+    _keepLeft = area.x - kGuardBand;
+    _keepTop = area.y - kGuardBand;
+    _keepRight = area.x + area.width + kGuardBand;
+    _keepBottom = area.y + area.height + kGuardBand;
+}
+
 void GpuRenderer::renderStage(Stage& stage, const PixelRect& area) {
     purgeFreedSources();
     _drawCalls = 0;
     _sdlMs = 0;
     const double cleared = threadCpuMs();
-    _area = area;
+    setArea(area);
     const double scaleX = stage.stageWidth() > 0 ? static_cast<double>(area.width) / stage.stageWidth() : 1;
     const double scaleY =
         stage.stageHeight() > 0 ? static_cast<double>(area.height) / stage.stageHeight() : 1;
@@ -224,38 +226,29 @@ void GpuRenderer::renderStage(Stage& stage, const PixelRect& area) {
     SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
-void GpuRenderer::drawTriangles(const TextureSource* source, const Vertex* vertices, int vertexCount,
-                                const int* indices, int indexCount) {
-    if (vertexCount <= 0 || indexCount <= 0) return;
+bool GpuRenderer::joinBatch(const TextureSource* source) {
     if (!_vertices.empty() && source != _batchSource) flush();
     if (_vertices.empty()) {
         _batchSource = source;
         _batchTexture = source ? textureFor(*source) : nullptr;
         if (source && !_batchTexture) {
             _batchSource = nullptr;
-            return;
+            return false;
         }
     }
+    return true;
+}
+
+void GpuRenderer::drawTriangles(const TextureSource* source, const Vertex* vertices, int vertexCount,
+                                const int* indices, int indexCount) {
+    if (vertexCount <= 0 || indexCount <= 0) return;
+    if (!joinBatch(source)) return;
     const int base = static_cast<int>(_vertices.size());
-    const float l = _area.x - kGuardBand, t = _area.y - kGuardBand;
-    const float r = _area.x + _area.width + kGuardBand, b = _area.y + _area.height + kGuardBand;
-    float minX = vertices[0].x, maxX = vertices[0].x, minY = vertices[0].y, maxY = vertices[0].y;
-    bool allFinite = true;
-    for (int i = 0; i < vertexCount; ++i) {
-        const Vertex& v = vertices[i];
-        allFinite =
-            allFinite && std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.u) && std::isfinite(v.v);
-        minX = std::min(minX, v.x);
-        maxX = std::max(maxX, v.x);
-        minY = std::min(minY, v.y);
-        maxY = std::max(maxY, v.y);
-    }
-    const bool needsClip = minX < l || maxX > r || minY < t || maxY > b;
+    const Extent extent = extentOf(vertices, vertexCount);
+    const bool needsClip = needsCutting(extent);
     // The tree already drew in the target's pixels: the vertices go on as they are.
     _vertices.insert(_vertices.end(), vertices, vertices + vertexCount);
-    const bool tooLarge =
-        _splitLarge && _batchTexture && (maxX - minX > kSoftwareMaxEdge || maxY - minY > kSoftwareMaxEdge);
-    if (allFinite && !needsClip && !tooLarge) {
+    if (extent.finite && !needsClip && !tooLarge(extent)) {
         const std::size_t first = _indices.size();
         _indices.resize(first + static_cast<std::size_t>(indexCount));
         for (int i = 0; i < indexCount; ++i)
@@ -270,10 +263,27 @@ void GpuRenderer::drawTriangles(const TextureSource* source, const Vertex* verti
         std::vector<SDL_Vertex> poly{toSdl(_vertices[base + indices[i]]),
                                      toSdl(_vertices[base + indices[i + 1]]),
                                      toSdl(_vertices[base + indices[i + 2]])};
-        if (!allFinite && !std::all_of(poly.begin(), poly.end(), isFinite)) continue;
+        if (!extent.finite && !std::all_of(poly.begin(), poly.end(), isFinite)) continue;
         if (needsClip) poly = clipToRect(std::move(poly), al, at, ar, ab);
         for (std::size_t k = 1; k + 1 < poly.size(); ++k)
             emitTriangle(poly[0], poly[k], poly[k + 1], 0);
+    }
+}
+
+void GpuRenderer::drawQuads(const TextureSource* source, const Vertex* vertices, int quadCount) {
+    if (quadCount <= 0 || !joinBatch(source)) return;
+    for (int q = 0; q < quadCount; ++q) {
+        const Vertex* quad = vertices + 4 * q;
+        const Extent extent = extentOf(quad, 4);
+        if (!extent.finite || needsCutting(extent) || tooLarge(extent)) {
+            drawTriangles(source, quad, 4, kQuadIndices, 6);
+            continue;
+        }
+        // Appended, not resized and then overwritten: no clearing of the new room first.
+        const int base = static_cast<int>(_vertices.size());
+        _vertices.insert(_vertices.end(), quad, quad + 4);
+        for (const int k : kQuadIndices)
+            _indices.push_back(base + k);
     }
 }
 

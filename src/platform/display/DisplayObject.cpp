@@ -26,12 +26,9 @@ void DisplayObject::setRotation(double radians) {
     setProp(_rotation, normalizeAngle(radians));
 }
 
-const Matrix& DisplayObject::transformationMatrix() const {
-    if (_matrixDirty) {
-        _matrix = Matrix::compose(_x, _y, _scaleX, _scaleY, _skewX, _skewY, _rotation, _pivotX, _pivotY);
-        _matrixDirty = false;
-    }
-    return _matrix;
+void DisplayObject::composeMatrix() const {
+    _matrix = Matrix::compose(_x, _y, _scaleX, _scaleY, _skewX, _skewY, _rotation, _pivotX, _pivotY);
+    _matrixDirty = false;
 }
 
 void DisplayObject::setTransformationMatrix(const Matrix& m) {
@@ -57,13 +54,6 @@ void DisplayObject::deriveProperties() const {
     } else {
         _rotation = 0;
     }
-}
-
-bool DisplayObject::isRenderable() const {
-    if (!_visible || !(_alpha > 0)) return false;
-    // A scale is 0 exactly when its column of the matrix is (0, 0).
-    if (_propertiesStale) return (_matrix.a != 0 || _matrix.b != 0) && (_matrix.c != 0 || _matrix.d != 0);
-    return _scaleX != 0 && _scaleY != 0;
 }
 
 const DisplayObject* DisplayObject::parentObject() const {
@@ -121,14 +111,6 @@ DisplayObjectPtr DisplayObject::hitTest(const Point& local) {
 
 void DisplayObject::removeFromParent() {
     if (_parent) _parent->removeChild(this);
-}
-
-RenderState DisplayObject::childState(const RenderState& parentState) const {
-    RenderState state;
-    state.matrix = transformationMatrix().then(parentState.matrix);
-    state.alpha = parentState.alpha * _alpha;
-    state.color = _color.isIdentity() ? parentState.color : parentState.color.after(_color);
-    return state;
 }
 
 void DisplayObject::render(RenderTarget&, const RenderState&) {}

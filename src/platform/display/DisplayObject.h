@@ -60,7 +60,10 @@ public:
     void setColorTransform(const ColorTransform& ct) { setDrawn(_color, ct); }
 
     // The matrix from local to parent space. Setting it keeps it exactly and derives the properties.
-    const Matrix& transformationMatrix() const;
+    const Matrix& transformationMatrix() const {
+        if (_matrixDirty) composeMatrix();
+        return _matrix;
+    }
     void setTransformationMatrix(const Matrix& m);
     // The matrix from local space to `targetSpace` (null: the stage, i.e. the root of the tree).
     Matrix getTransformationMatrix(const DisplayObject* targetSpace) const;
@@ -94,8 +97,20 @@ public:
 protected:
     // Size of the object's own content in local space (empty for containers).
     virtual Rectangle localContentBounds() const { return {}; }
-    bool isRenderable() const;
-    RenderState childState(const RenderState& parentState) const;
+    // Inline: every drawn object asks both in every frame it is drawn.
+    bool isRenderable() const {
+        if (!_visible || !(_alpha > 0)) return false;
+        // A scale is 0 exactly when its column of the matrix is (0, 0).
+        if (_propertiesStale) return (_matrix.a != 0 || _matrix.b != 0) && (_matrix.c != 0 || _matrix.d != 0);
+        return _scaleX != 0 && _scaleY != 0;
+    }
+    RenderState childState(const RenderState& parentState) const {
+        RenderState state;
+        state.matrix = transformationMatrix().then(parentState.matrix);
+        state.alpha = parentState.alpha * _alpha;
+        state.color = _color.isIdentity() ? parentState.color : parentState.color.after(_color);
+        return state;
+    }
     // Sets a field that changes what is drawn, raising DisplayChanges when it does.
     template <class T> static void setDrawn(T& field, const T& value) {
         if (field != value) {
@@ -121,6 +136,7 @@ private:
         return *this;
     }
     void deriveProperties() const;
+    void composeMatrix() const;
 
     mutable double _x = 0, _y = 0, _pivotX = 0, _pivotY = 0;
     mutable double _scaleX = 1, _scaleY = 1, _skewX = 0, _skewY = 0, _rotation = 0;

@@ -17,7 +17,12 @@ void Image::readjustSize() {
 }
 
 void Image::render(RenderTarget& target, const RenderState& parentState) {
-    if (!isRenderable() || !_texture) return;
+    Vertex v[4];
+    if (makeVertices(v, parentState)) target.drawQuads(_texture->source().get(), v, 1);
+}
+
+bool Image::makeVertices(Vertex out[4], const RenderState& parentState) const {
+    if (!isRenderable() || !_texture) return false;
     // A trimmed region is drawn where it sat in its untrimmed frame, scaled to the drawn size.
     Rectangle area{0, 0, _width, _height};
     const double fw = _texture->width(), fh = _texture->height();
@@ -27,11 +32,9 @@ void Image::render(RenderTarget& target, const RenderState& parentState) {
         const double sx = _width / fw, sy = _height / fh;
         area = {-f.x * sx, -f.y * sy, r.width * sx, r.height * sy};
     }
-    Vertex v[4];
-    makeQuadVertices(v, area, childState(parentState), _color, static_cast<float>(_texture->u0()),
-                     static_cast<float>(_texture->v0()), static_cast<float>(_texture->u1()),
-                     static_cast<float>(_texture->v1()));
-    target.drawTriangles(_texture->source().get(), v, 4, kQuadIndices, 6);
+    const auto& uv = _texture->coordinates();
+    makeQuadVertices(out, area, childState(parentState), _color, uv.u0, uv.v0, uv.u1, uv.v1);
+    return true;
 }
 
 } // namespace platform

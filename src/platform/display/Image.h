@@ -17,6 +17,8 @@ public:
     // Size to draw at; by default the texture's size.
     void readjustSize();
     void render(RenderTarget& target, const RenderState& parentState) override;
+    // The four corners render draws under `parentState`; false when nothing would be drawn.
+    bool makeVertices(Vertex out[4], const RenderState& parentState) const;
 
 private:
     std::shared_ptr<Texture> _texture;

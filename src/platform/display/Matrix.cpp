@@ -4,11 +4,6 @@
 
 namespace platform {
 
-Matrix Matrix::then(const Matrix& m) const {
-    return {a * m.a + b * m.c, a * m.b + b * m.d,          c * m.a + d * m.c,
-            c * m.b + d * m.d, tx * m.a + ty * m.c + m.tx, tx * m.b + ty * m.d + m.ty};
-}
-
 void Matrix::invert() {
     const double det = a * d - b * c;
     if (det == 0) {

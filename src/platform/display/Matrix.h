@@ -17,7 +17,10 @@ struct Matrix {
     Point deltaTransformPoint(double x, double y) const { return {a * x + c * y, b * x + d * y}; }
 
     // This matrix followed by `after` (first apply this, then `after`).
-    Matrix then(const Matrix& after) const;
+    Matrix then(const Matrix& m) const {
+        return {a * m.a + b * m.c, a * m.b + b * m.d,          c * m.a + d * m.c,
+                c * m.b + d * m.d, tx * m.a + ty * m.c + m.tx, tx * m.b + ty * m.d + m.ty};
+    }
     void invert();
     Matrix inverted() const {
         Matrix m = *this;

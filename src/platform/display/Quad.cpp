@@ -1,19 +1,20 @@
 #include "platform/display/Quad.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace platform {
 
 const int kQuadIndices[6] = {0, 1, 2, 1, 3, 2};
 
 namespace {
+// A channel rounded half away from zero and held to 0..255 (NaN gives 0), without a library call
+// for every channel of every picture drawn: the whole part, plus one from a half up.
+std::uint8_t toByte(double v) {
+    if (!(v > 0)) return 0;
+    if (v >= 255) return 255;
+    const int whole = static_cast<int>(v);
+    return static_cast<std::uint8_t>(whole + (v - whole >= 0.5 ? 1 : 0));
+}
 std::uint8_t channel(double value, double multiplier, double offset) {
-    // A whole value left as it is needs no rounding (most of what is drawn).
-    if (multiplier == 1 && offset == 0 && value >= 0 && value <= 255 && value == static_cast<int>(value))
-        return static_cast<std::uint8_t>(value);
-    const double v = value * multiplier + offset;
-    return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+    return toByte(value * multiplier + offset);
 }
 } // namespace
 
@@ -41,7 +42,7 @@ void Quad::render(RenderTarget& target, const RenderState& parentState) {
     if (!isRenderable()) return;
     Vertex v[4];
     makeQuadVertices(v, localContentBounds(), childState(parentState), _color);
-    target.drawTriangles(nullptr, v, 4, kQuadIndices, 6);
+    target.drawQuads(nullptr, v, 1);
 }
 
 } // namespace platform

@@ -24,6 +24,9 @@ public:
     // `source` null draws untextured triangles in the vertex colours.
     virtual void drawTriangles(const TextureSource* source, const Vertex* vertices, int vertexCount,
                                const int* indices, int indexCount) = 0;
+    // Quads of four corners each (top left, top right, bottom left, bottom right), as
+    // makeQuadVertices writes them; the same as drawing each through drawTriangles.
+    virtual void drawQuads(const TextureSource* source, const Vertex* vertices, int quadCount);
 };
 
 // What a display object inherits from its parents while drawing.

@@ -83,7 +83,11 @@ void TextureSource::replacePixels(std::vector<std::uint8_t> rgba) {
 }
 
 Texture::Texture(std::shared_ptr<TextureSource> source, Rectangle region, std::string name)
-    : _source(std::move(source)), _region(region), _name(std::move(name)) {}
+    : _source(std::move(source)), _region(region), _name(std::move(name)) {
+    if (_source)
+        _coordinates = {static_cast<float>(u0()), static_cast<float>(v0()), static_cast<float>(u1()),
+                        static_cast<float>(v1())};
+}
 
 std::shared_ptr<Texture> Texture::fromSource(std::shared_ptr<TextureSource> source) {
     Rectangle all{0, 0, static_cast<double>(source->width()), static_cast<double>(source->height())};

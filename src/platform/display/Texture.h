@@ -102,6 +102,12 @@ public:
     double v0() const { return _region.y / _source->height(); }
     double u1() const { return (_region.x + _region.width) / _source->width(); }
     double v1() const { return (_region.y + _region.height) / _source->height(); }
+    // The same as vertices carry them, worked out once: neither the region nor the source's size
+    // ever changes.
+    struct Coordinates {
+        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    };
+    const Coordinates& coordinates() const { return _coordinates; }
 
 private:
     std::shared_ptr<TextureSource> _source;
@@ -109,6 +115,7 @@ private:
     std::string _name;
     Rectangle _frame;
     bool _hasFrame = false;
+    Coordinates _coordinates;
 };
 
 } // namespace platform

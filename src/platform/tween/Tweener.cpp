@@ -180,6 +180,16 @@ std::size_t Tweener::activeCount() const {
         std::count_if(_items.begin(), _items.end(), [](const auto& i) { return !i->expired(); }));
 }
 
+std::optional<double> Tweener::nextDueTime() const {
+    std::optional<double> due;
+    for (const auto& item : _items) {
+        if (item->expired()) continue;
+        const double at = item->call ? item->startTime : item->startTime + item->duration;
+        if (!due || at < *due) due = at;
+    }
+    return due;
+}
+
 void Tweener::advanceTween(TweenHandle::State& item, double now) {
     if (!item.started) {
         item.started = true;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,9 @@ public:
     bool isTweening(const void* identity) const;
     void cancelAll();
     std::size_t activeCount() const;
+    // The earliest time (in `now`'s seconds) at which a delayed call is due or a tween ends; none
+    // when nothing is pending. Hand-driven runs jump there instead of stepping every frame.
+    std::optional<double> nextDueTime() const;
 
     void advanceTime(double seconds);
     double now() const { return _now; }

@@ -114,6 +114,18 @@ bool applyListParam(List& list, const std::string& name, const Value& v, std::st
     }
     if (name == "gap") return list.setGap(v.number()), true;
     if (name == "selectable") return list.setSelectable(boolOf(v).value_or(true)), true;
+    if (name == "elasticEdges") return list.setElasticEdges(boolOf(v).value_or(false)), true;
+    if (name == "hideBackgroundWhenEmpty")
+        return list.setHideBackgroundWhenEmpty(boolOf(v).value_or(false)), true;
+    if (name == "backgroundSkin") {
+        if (!v.texture) return error = "\"backgroundSkin\" needs a texture", false;
+        return list.setBackgroundSkin(v.texture), true;
+    }
+    if (name == "backgroundGrid") {
+        auto grid = rectOf(v);
+        if (!grid) return error = "\"backgroundGrid\" is no rectangle", false;
+        return list.setBackgroundGrid(grid), true;
+    }
     List::RowStyle style = list.rowStyle();
     if (name == "itemBackground")
         style.background = v.texture;

@@ -1,5 +1,8 @@
 #include "platform/ui/List.h"
 
+#include "platform/tween/Tweener.h"
+#include "platform/ui/Scale9Image.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -77,6 +80,40 @@ void List::setSize(double width, double height) {
     for (auto& r : _renderers)
         r->setRowWidth(width);
     place();
+    updateBackground();
+}
+
+void List::setBackgroundSkin(std::shared_ptr<Texture> texture) {
+    _backgroundTexture = std::move(texture);
+    rebuildBackground();
+}
+
+void List::setBackgroundGrid(std::optional<Rectangle> grid) {
+    _backgroundGrid = grid;
+    rebuildBackground();
+}
+
+void List::setHideBackgroundWhenEmpty(bool hide) {
+    _hideBackgroundWhenEmpty = hide;
+    updateBackground();
+}
+
+void List::rebuildBackground() {
+    if (_background) _background->removeFromParent();
+    _background.reset();
+    if (!_backgroundTexture) return;
+    if (_backgroundGrid)
+        _background = std::make_shared<Scale9Image>(_backgroundTexture, *_backgroundGrid);
+    else
+        _background = std::make_shared<Image>(_backgroundTexture);
+    addChildAt(_background, 0);
+    updateBackground();
+}
+
+void List::updateBackground() {
+    if (!_background) return;
+    setDisplaySize(*_background, _width, _height);
+    _background->setVisible(!(_hideBackgroundWhenEmpty && _items.empty()));
 }
 
 void List::setItemRendererFactory(RendererFactory factory) {
@@ -88,7 +125,10 @@ void List::setDataProvider(std::vector<nlohmann::json> items) {
     _items = std::move(items);
     _selectedIndex = -1;
     _scroll = 0;
+    _overscrolling = false;
+    Tweener::instance().killTweensOf(this);
     rebuild();
+    updateBackground();
 }
 
 void List::setRowStyle(RowStyle style) {
@@ -127,7 +167,7 @@ void List::place() {
         y += r->getBounds(r.get()).height + _gap;
     }
     _contentHeight = _renderers.empty() ? 0 : y - _gap;
-    _scroll = std::clamp(_scroll, 0.0, maxScrollPosition());
+    if (!_overscrolling) _scroll = std::clamp(_scroll, 0.0, maxScrollPosition());
     _content->setY(-_scroll);
     // Rows wholly outside the box are neither drawn nor touched.
     for (std::size_t i = 0; i < _renderers.size(); ++i) {
@@ -160,8 +200,43 @@ double List::maxScrollPosition() const {
 }
 
 void List::setScrollPosition(double position) {
+    Tweener::instance().killTweensOf(this);
+    _overscrolling = false;
     _scroll = std::isfinite(position) ? std::clamp(position, 0.0, maxScrollPosition()) : 0;
     place();
+}
+
+void List::scrollFreely(double position) {
+    if (!_elastic || !std::isfinite(position)) return setScrollPosition(position);
+    const double max = maxScrollPosition();
+    // Past an end the rows follow at half the finger's pace.
+    if (position < 0)
+        position /= 2;
+    else if (position > max)
+        position = max + (position - max) / 2;
+    _overscrolling = true;
+    _scroll = position;
+    place();
+}
+
+void List::springBack() {
+    const double target = std::clamp(_scroll, 0.0, maxScrollPosition());
+    if (target == _scroll) {
+        _overscrolling = false;
+        return;
+    }
+    TweenChannel channel{"scrollPosition", [this] { return _scroll; },
+                         [this](double v) {
+                             _scroll = v;
+                             place();
+                         },
+                         target};
+    // The tween ends with the list; its end settles the scroll exactly within bounds.
+    Tweener::instance().tween(this, weak_from_this(), SPRING_SECONDS, {std::move(channel)},
+                              TweenOptions().then([this] {
+                                  _overscrolling = false;
+                                  place();
+                              }));
 }
 
 std::shared_ptr<ListItemRenderer> List::rendererAt(int index) const {
@@ -187,7 +262,13 @@ void List::onTouch(TouchEvent& touch) {
         _dragging = false;
         _touchId = touch.touchId();
         _touchStartY = touch.global().y;
-        _scrollAtStart = _scroll;
+        // A finger stops the spring where it is.
+        Tweener::instance().killTweensOf(this);
+        // Caught past an end: where the finger would have put the rows at the half pace.
+        _scrollAtStart = _scroll < 0 ? _scroll * 2
+                         : _scroll > maxScrollPosition()
+                             ? maxScrollPosition() + (_scroll - maxScrollPosition()) * 2
+                             : _scroll;
         break;
     case TouchPhase::MOVED: {
         if (!_touching || touch.touchId() != _touchId) break;
@@ -196,7 +277,7 @@ void List::onTouch(TouchEvent& touch) {
         const Point now = globalToLocal(touch.global());
         const double dy = now.y - start.y;
         if (std::abs(dy) >= DRAG_THRESHOLD) _dragging = true;
-        if (_dragging) setScrollPosition(_scrollAtStart - dy);
+        if (_dragging) scrollFreely(_scrollAtStart - dy);
         break;
     }
     case TouchPhase::ENDED:
@@ -207,6 +288,7 @@ void List::onTouch(TouchEvent& touch) {
             if (index >= 0) setSelectedIndex(index);
         }
         _dragging = false;
+        if (_overscrolling) springBack();
         break;
     case TouchPhase::HOVER:
         break;

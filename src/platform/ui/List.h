@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -57,12 +58,14 @@ private:
 
 // A vertical list of items in a box: one item may be selected by a tap, and the items scroll by
 // dragging. Items outside the box are not drawn and cannot be touched. Sends CHANGE when the
-// selection changes.
+// selection changes. An optional background picture covers the box under the rows.
 class List : public DisplayObjectContainer, public Resizable {
 public:
     static constexpr const char* CHANGE = "change";
     // A drag shorter than this is a tap.
     static constexpr double DRAG_THRESHOLD = 8;
+    // With elastic edges, how long the rows take to spring back after a drag past an end.
+    static constexpr double SPRING_SECONDS = 0.25;
     using RendererFactory = std::function<std::shared_ptr<ListItemRenderer>()>;
 
     // How the default rows look (used while no renderer factory is set).
@@ -92,6 +95,17 @@ public:
     // Clamped to [0, maxScrollPosition].
     void setScrollPosition(double position);
 
+    // Stretched over the box, cut 3 x 3 when a grid (its centre cell, in the picture's pixels) is given.
+    void setBackgroundSkin(std::shared_ptr<Texture> texture);
+    void setBackgroundGrid(std::optional<Rectangle> grid);
+    const std::shared_ptr<DisplayObject>& background() const { return _background; }
+    // While set, the background is hidden as long as there are no items.
+    void setHideBackgroundWhenEmpty(bool hide);
+    // While set, a drag past either end moves the rows at half the finger's pace, and they spring
+    // back into place when the finger lifts.
+    void setElasticEdges(bool elastic) { _elastic = elastic; }
+    bool hasElasticEdges() const { return _elastic; }
+
     std::shared_ptr<ListItemRenderer> rendererAt(int index) const;
     void onTouch(TouchEvent& touch);
 
@@ -101,6 +115,11 @@ public:
 private:
     void rebuild();
     void place();
+    void rebuildBackground();
+    void updateBackground();
+    // Scrolls to `position`, which a drag with elastic edges may take past the ends.
+    void scrollFreely(double position);
+    void springBack();
     int indexAt(const Point& global) const;
 
     double _width, _height;
@@ -115,6 +134,12 @@ private:
     int _selectedIndex = -1;
     bool _selectable = true;
     double _scroll = 0;
+    bool _elastic = false;
+    bool _overscrolling = false;
+    std::shared_ptr<Texture> _backgroundTexture;
+    std::optional<Rectangle> _backgroundGrid;
+    std::shared_ptr<DisplayObject> _background;
+    bool _hideBackgroundWhenEmpty = false;
     // The touch being followed.
     bool _touching = false;
     bool _dragging = false;

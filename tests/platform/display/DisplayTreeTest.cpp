@@ -1,3 +1,4 @@
+#include "../../support/RecordingTarget.h"
 #include "platform/Trace.h"
 #include "platform/display/DisplayChanges.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <numbers>
 #include <vector>
@@ -16,14 +18,7 @@ using namespace platform;
 
 namespace {
 
-struct RecordingTarget : RenderTarget {
-    std::vector<Vertex> vertices;
-    std::vector<const TextureSource*> sources;
-    void drawTriangles(const TextureSource* s, const Vertex* v, int n, const int*, int) override {
-        sources.push_back(s);
-        vertices.insert(vertices.end(), v, v + n);
-    }
-};
+using testsupport::RecordingTarget;
 
 void expectPoint(const Point& p, double x, double y) {
     EXPECT_NEAR(p.x, x, 1e-9);
@@ -164,6 +159,41 @@ TEST(Image, VerticesFollowMatrixAlphaAndRegion) {
     EXPECT_FLOAT_EQ(target.vertices[0].u, 0.25f);
     EXPECT_FLOAT_EQ(target.vertices[1].u, 0.5f);
     EXPECT_EQ(target.vertices[0].a, 128);
+}
+
+// Colours and alpha reach the vertices rounded half away from zero and held to a byte.
+TEST(Quad, ChannelsRoundHalfUpAndClampToAByte) {
+    struct Case {
+        const char* name;
+        std::uint32_t red;
+        double multiplier, offset;
+        std::uint8_t expected;
+    };
+    const Case cases[] = {
+        {"whole value kept", 200, 1, 0, 200},
+        {"half rounds up", 101, 0.5, 0, 51},
+        {"just below half rounds down", 0, 1, 127.49, 127},
+        {"half below the top", 0, 1, 254.5, 255},
+        {"above the top", 200, 2, 0, 255},
+        {"below zero", 10, 1, -20, 0},
+        {"small negative", 0, 1, -0.4, 0},
+        {"NaN", 10, NAN, 0, 0},
+    };
+    for (const Case& c : cases) {
+        auto root = std::make_shared<Sprite>();
+        root->addChild(std::make_shared<Quad>(4, 4, c.red << 16 | 0x00ff00));
+        ColorTransform ct;
+        ct.redMultiplier = c.multiplier;
+        ct.redOffset = c.offset;
+        root->setColorTransform(ct);
+        root->setAlpha(0.5);
+        RecordingTarget target;
+        root->render(target, RenderState{});
+        ASSERT_EQ(target.vertices.size(), 4u) << c.name;
+        EXPECT_EQ(target.vertices[0].r, c.expected) << c.name;
+        EXPECT_EQ(target.vertices[0].g, 255) << c.name;
+        EXPECT_EQ(target.vertices[0].a, 128) << c.name; // 127.5
+    }
 }
 
 // What may change a drawn frame raises the flag the frame loop draws by; what cannot leaves it down.

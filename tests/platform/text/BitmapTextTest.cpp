@@ -1,3 +1,4 @@
+#include "../../support/RecordingTarget.h"
 #include "platform/Trace.h"
 #include "platform/text/BitmapFont.h"
 #include "platform/text/TextField.h"
@@ -44,14 +45,7 @@ BitmapFontPtr tinyFont() {
                              [p](const std::string& file) { return file == "tiny.png" ? p : nullptr; });
 }
 
-struct RecordingTarget : RenderTarget {
-    std::vector<Vertex> vertices;
-    int calls = 0;
-    void drawTriangles(const TextureSource*, const Vertex* v, int n, const int*, int) override {
-        ++calls;
-        vertices.insert(vertices.end(), v, v + n);
-    }
-};
+using testsupport::RecordingTarget;
 
 } // namespace
 

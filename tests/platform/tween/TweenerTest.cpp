@@ -105,3 +105,15 @@ TEST_F(TweenerTest, ATweenWhoseCallbackThrowsIsDroppedAndTheOthersGoOn) {
     EXPECT_TRUE(done);
     EXPECT_EQ(b->x(), 10);
 }
+
+TEST_F(TweenerTest, NextDueTimeIsTheEarliestCallOrTweenEndAndSkipsWhatWasCancelled) {
+    EXPECT_EQ(tw().nextDueTime(), std::nullopt);
+    auto quad = std::make_shared<Quad>(1, 1);
+    tw().to(quad, 2, {{"x", 10}}, TweenOptions().delayed(0.5)); // ends at 2.5
+    auto call = tw().delayedCall(1.0, [] {});
+    EXPECT_DOUBLE_EQ(*tw().nextDueTime(), 1.0);
+    call.cancel();
+    EXPECT_DOUBLE_EQ(*tw().nextDueTime(), 2.5);
+    tw().advanceTime(2.5);
+    EXPECT_EQ(tw().nextDueTime(), std::nullopt);
+}

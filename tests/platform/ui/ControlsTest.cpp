@@ -1,4 +1,6 @@
+#include "../../support/RecordingTarget.h"
 #include "platform/display/Quad.h"
+#include "platform/tween/Tweener.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/List.h"
@@ -19,12 +21,7 @@ void touch(DisplayObject& target, TouchPhase phase, double x, double y, int id =
     target.dispatchEvent(e);
 }
 
-struct RecordingTarget : RenderTarget {
-    std::vector<Vertex> vertices;
-    void drawTriangles(const TextureSource*, const Vertex* v, int n, const int*, int) override {
-        vertices.insert(vertices.end(), v, v + n);
-    }
-};
+using testsupport::RecordingTarget;
 
 } // namespace
 
@@ -327,4 +324,53 @@ TEST(List, TapSelectsDragScrollsAndHiddenRowsAreSkipped) {
     list->setSelectedIndex(99);
     EXPECT_EQ(list->selectedIndex(), -1);
     EXPECT_EQ(changes, 3);
+}
+
+// With elastic edges a drag past an end moves the rows at half pace and they spring back on
+// release; the background covers the box and hides while there is nothing to list.
+TEST(List, ElasticEdgesSpringBackAndTheBackgroundHidesWhenEmpty) {
+    Tweener::reset();
+    auto list = std::make_shared<List>(100, 50);
+    List::RowStyle style;
+    style.rowHeight = 20;
+    list->setRowStyle(style);
+    list->setBackgroundSkin(Texture::solid(8, 8, 0x202020ff));
+    list->setHideBackgroundWhenEmpty(true);
+    ASSERT_TRUE(list->background());
+    EXPECT_FALSE(list->background()->visible());
+    list->setDataProvider({"a", "b", "c", "d", "e"}); // 100 high in a 50 box
+    EXPECT_TRUE(list->background()->visible());
+    EXPECT_EQ(list->background()->getBounds(list.get()).height, 50);
+    list->setElasticEdges(true);
+
+    touch(*list, TouchPhase::BEGAN, 10, 10);
+    touch(*list, TouchPhase::MOVED, 10, 30); // 20 above the top
+    EXPECT_EQ(list->scrollPosition(), -10);
+    touch(*list, TouchPhase::ENDED, 10, 30);
+    Tweener::instance().advanceTime(List::SPRING_SECONDS / 2);
+    EXPECT_LT(list->scrollPosition(), 0);
+    EXPECT_GT(list->scrollPosition(), -10);
+    Tweener::instance().advanceTime(List::SPRING_SECONDS);
+    EXPECT_EQ(list->scrollPosition(), 0);
+
+    touch(*list, TouchPhase::BEGAN, 10, 100);
+    touch(*list, TouchPhase::MOVED, 10, 30); // 70 up: the last 20 past the end
+    EXPECT_EQ(list->scrollPosition(), 60);
+    touch(*list, TouchPhase::ENDED, 10, 30);
+    EXPECT_EQ(list->selectedIndex(), -1);
+    Tweener::instance().advanceTime(List::SPRING_SECONDS * 2);
+    EXPECT_EQ(list->scrollPosition(), 50);
+
+    // A list freed during its spring leaves nothing behind in the tweens.
+    touch(*list, TouchPhase::BEGAN, 10, 10);
+    touch(*list, TouchPhase::MOVED, 10, 50);
+    touch(*list, TouchPhase::ENDED, 10, 50);
+    list.reset();
+    Tweener::instance().advanceTime(List::SPRING_SECONDS * 2);
+    EXPECT_EQ(Tweener::instance().activeCount(), 0u);
+
+    auto empty = std::make_shared<List>(100, 50);
+    empty->setBackgroundSkin(Texture::solid(8, 8, 0x202020ff));
+    EXPECT_TRUE(empty->background()->visible()); // shown unless asked to hide
+    Tweener::reset();
 }

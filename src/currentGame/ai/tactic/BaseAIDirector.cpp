@@ -8,7 +8,7 @@ BaseAIDirector::BaseAIDirector(factions::FactionMember* owner)
 BaseAIDirector::~BaseAIDirector() = default;
 
 void BaseAIDirector::start(ClickCommand clickCommand, EndTurn endTurn, tacticBattle::TacticBattleModel* model,
-                           map::MapElementsContainer* unitOverlay) {
+                           mapElements::MapElementsContainer* unitOverlay) {
     _clickCommandFunction = std::move(clickCommand);
     _endTurnFunction = std::move(endTurn);
     _tacticBattleModel = model;

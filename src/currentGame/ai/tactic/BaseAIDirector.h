@@ -11,7 +11,7 @@ class Center;
 namespace currentGame::tacticBattle {
 class TacticBattleModel;
 }
-namespace currentGame::map {
+namespace currentGame::mapElements {
 class MapElementsContainer;
 }
 namespace currentGame::factions {
@@ -35,8 +35,11 @@ public:
 
     virtual void stop();
     virtual void startTurn() {}
+    // True for a director that plays its member's turns to their end; the battle ends the turn of
+    // one that does not after its pacing delay.
+    virtual bool get_playsTurns() const { return false; }
     virtual void start(ClickCommand clickCommand, EndTurn endTurn, tacticBattle::TacticBattleModel* model,
-                       map::MapElementsContainer* unitOverlay);
+                       mapElements::MapElementsContainer* unitOverlay);
     virtual void onUnlock(platform::Event&) {}
     platform::EventDispatcher& get_eventDispatcher() { return *_eventDispatcher; }
     virtual void destroy();
@@ -53,7 +56,7 @@ protected:
     ClickCommand _clickCommandFunction;
     EndTurn _endTurnFunction;
     tacticBattle::TacticBattleModel* _tacticBattleModel = nullptr;
-    map::MapElementsContainer* _unitOverlay = nullptr;
+    mapElements::MapElementsContainer* _unitOverlay = nullptr;
 };
 
 } // namespace currentGame::ai::tactic

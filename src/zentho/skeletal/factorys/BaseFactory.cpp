@@ -5,6 +5,7 @@
 #include "platform/Trace.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
+#include "zentho/skeletal/display/BonePicture.h"
 #include "zentho/skeletal/display/NativeDisplayBridge.h"
 #include "zentho/skeletal/objects/XMLDataParser.h"
 #include "zentho/skeletal/textures/GpuTextureAtlas.h"
@@ -247,9 +248,7 @@ platform::DisplayObjectPtr BaseFactory::generateTextureDisplay(const textures::I
     auto image = std::make_shared<platform::Image>(std::move(texture));
     image->setPosition(-(std::isnan(pivotX) ? region->pivotX : pivotX),
                        -(std::isnan(pivotY) ? region->pivotY : pivotY));
-    auto sprite = std::make_shared<platform::Sprite>();
-    sprite->addChild(image);
-    return sprite;
+    return std::make_shared<display::BonePicture>(std::move(image));
 }
 
 ArmaturePtr BaseFactory::generateArmature() {
