@@ -6,6 +6,7 @@
 #include "currentGame/media/SoundSettings.h"
 #include "currentGame/powerups/PowerUpManager.h"
 #include "currentGame/states/StateGame.h"
+#include "currentGame/states/StateStrategicMap.h"
 #include "currentGame/tutorial/TutorialManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/notifications/DesktopNotifications.h"
@@ -40,6 +41,8 @@ void GameRoot::start(platform::Stage& stage, platform::FrameClock& frameClock) {
     currentGame::media::connectSoundToGameRecord();
     // A pending battle or an invasion at start-up opens the battle screen.
     currentGame::states::StateGame::installAsBattleScreen();
+    // The campaign simulation opens the campaign map above itself and fights its defences there.
+    currentGame::states::StateStrategicMap::installAsMapScreen();
     _stateManager = std::make_unique<zentho::statelib::StateManager>(this);
     _stateManager->init(std::make_shared<StateBoot>(), std::make_shared<currentGame::gamestate::GameState>());
     _stateManager->addAlwaysUpdatable(currentGame::powerups::PowerUpManager::get_shared());

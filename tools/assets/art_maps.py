@@ -262,7 +262,7 @@ def add_map(s, sid, m):
         pa.bone(pid, x=x, y=y, z=3, displays=[("arm", "Map/Castle")])
         pa.bone(pid + "Button", x=x, y=y - 30, z=2, displays=[("arm", "Map/ProvinceButton")])
         pa.bone(pid + "Activity", x=x, y=y + 14, z=4, displays=["Map/Anchor"])
-        pa.bone(pid + "Info", x=x, y=y + 34, z=4, displays=["Map/Anchor"])
+        pa.bone(pid + "Info", x=x, y=y + 30, z=4, displays=["Map/Anchor"])
         if p.get("gateway"):
             gx, gy = p.get("gateway_at", [64, 16])
             pa.bone(pid + "Gateway", x=x + gx, y=y + gy, z=3, displays=[("arm", "Map/Gateway" + ("Snow" if snow else ""))])
@@ -278,7 +278,9 @@ def add_map(s, sid, m):
             arm.bone(q, x=ux * start, y=uy * start - 10, rot=math.degrees(math.atan2(dy, dx)),
                      sx=max(0.2, (dist - start - end) / ARROW_LEN), sy=1.0, displays=[("arm", "Map/Arrow")])
         if arm.bones:
-            arm.movement("idle", 1, tracks={b.name: [Key(0)] for b in arm.bones})
+            # "start" reaches every arrow when the map is built: they all begin hidden. A name
+            # of its own, so the provinces' "idle" leaves them alone.
+            arm.movement("start", 1, tracks={b.name: [Key(0)] for b in arm.bones})
         else:
             arm.bone("None", displays=["Map/Anchor"])
     pa.movement("idle", 1, tracks={b.name: [Key(0)] for b in pa.bones})

@@ -4,10 +4,11 @@
 // give back the saved record and continue exactly as a second restart from the same save does.
 //   whole_campaign [--days 30] [--scenarios MAIN,FROZEN] [--frame-ms 16.667] [--step-frames 60]
 //                  [--restart-hours 6] [--twin-minutes 30] [--seed 1] [--data-dir DIR]
-//                  [--player-defence dropped|battle-ai]
+//                  [--player-defence dropped|battle-ai] [--player-holds P2,P3]
 // Prints the figures of each scenario; exits 1 when anything did not hold.
 #include "campaign/CampaignChecks.h"
 #include "campaign/CampaignRun.h"
+#include "campaign/DefenceBattle.h"
 #include "currentGame/idle/status/IdleStatusRecords.h"
 #include "platform/Numbers.h"
 #include "platform/RecordText.h"
@@ -36,6 +37,9 @@ struct Options {
     std::uint64_t seed = 1;
     std::string dataDir;
     PlayerDefence defence = PlayerDefence::DROPPED;
+    // Provinces given to the player when each scenario starts, so that the computers have
+    // something of the player's to attack (they never attack its first province).
+    std::vector<std::string> playerHolds;
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -63,6 +67,10 @@ bool parse(int argc, char** argv, Options& o) {
             std::stringstream list(value);
             for (std::string id; std::getline(list, id, ',');)
                 if (!id.empty()) o.scenarios.push_back(id);
+        } else if (arg == "--player-holds") {
+            std::stringstream list(value);
+            for (std::string id; std::getline(list, id, ',');)
+                if (!id.empty()) o.playerHolds.push_back(id);
         } else if (arg == "--player-defence" && (value == "dropped" || value == "battle-ai")) {
             o.defence = value == "dropped" ? PlayerDefence::DROPPED : PlayerDefence::FOUGHT_BY_BATTLE_AI;
         } else {
@@ -149,9 +157,10 @@ public:
           _checks(options.frameMs, options.defence == PlayerDefence::DROPPED), _rng(options.seed) {}
 
     bool runScenario(const std::string& scenario) {
+        _scenario = scenario;
         _checks.newScenario();
         _startWall = _clock->wallSeconds();
-        if (!start(scenario, _checks)) return false;
+        if (!start(scenario, _checks, 0, [&] { givePlayerProvinces(); })) return false;
         const auto wallStart = std::chrono::steady_clock::now();
         const double totalMs = _o.days * 86'400'000.0;
         double elapsed = 0;
@@ -203,6 +212,39 @@ private:
         for (const auto& d : _run.unexpectedDefences)
             checks.fail("the map was asked to fight the defence of " + d);
         _run.unexpectedDefences.clear();
+        if (_run.defencePending()) defend(checks);
+    }
+
+    void givePlayerProvinces() {
+        auto& provinces = currentGame::provinces::ProvincesManager::get_instance();
+        for (const auto& id : _o.playerHolds)
+            if (provinces.getProvinceById(id)) provinces.assignProvince(_run.player(), id);
+    }
+
+    // The campaign left for the battle of the player's province: saved, fought apart, and started
+    // again over the save with the province given to the winner. The battle's chance comes from
+    // the moment and the province, so two restarts from one save fight it alike.
+    void defend(CampaignChecks& checks) {
+        const auto pending = _run.takeDefence();
+        auto* player = _run.player();
+        const auto seed = static_cast<unsigned>(
+            std::hash<std::string>{}(pending.province + platform::formatDouble(_clock->wallSeconds())));
+        const auto defence = describeDefence(_scenario, *pending.attacker, *player, pending.province, seed);
+        auto& store = zentho::gamestate::GameStateManager::get_instance();
+        store.save();
+        zentho::gamestate::GameStateManager::finishSaves();
+        _run.end();
+        CampaignRun::resetSingletons();
+        const auto result = fightDefence(defence);
+        const bool lost = result.winner == defence.attacker;
+        checks.defenceFought(lost, !result.winner.empty(), result.turns);
+        start(_scenario, checks, seed | 1, [&] {
+            if (!lost) return;
+            auto* attacker =
+                currentGame::factions::FactionsManager::get_instance().getMemberByName(defence.attacker);
+            currentGame::provinces::ProvincesManager::get_instance().assignProvince(attacker,
+                                                                                    defence.province);
+        });
     }
 
     long long twinFrames() const { return static_cast<long long>(_o.twinMinutes * 60'000 / _o.frameMs); }
@@ -288,10 +330,15 @@ private:
             "%s: %s simulated days in %.1f s of wall time (%lld frames of %.2f ms, checked every %d)\n",
             scenario.c_str(), platform::formatDouble(_o.days).c_str(), seconds, f.frames, _o.frameMs,
             _o.stepFrames);
-        std::printf("  attacks announced %lld, started %lld (on the player, dropped: %lld)\n",
-                    f.announcements, f.attacks, f.attacksOnPlayer);
+        std::printf("  attacks announced %lld, started %lld (on the player: %lld)\n", f.announcements,
+                    f.attacks, f.attacksOnPlayer);
         std::printf("  battles simulated %lld, conquests %lld, provinces changing hands %lld\n", f.battles,
                     f.conquests, f.ownerChanges);
+        if (f.defences)
+            std::printf(
+                "  battles for the player's provinces %lld, lost %lld, undecided %lld, %.1f turns each\n",
+                f.defences, f.defencesLost, f.defencesUndecided,
+                static_cast<double>(f.defenceTurns) / static_cast<double>(f.defences));
         std::printf("  restarts %lld, each compared with a second restart over %s simulated minutes\n",
                     f.restarts, platform::formatDouble(_o.twinMinutes).c_str());
         std::printf("  at the end:");
@@ -314,6 +361,7 @@ private:
     CampaignChecks _checks;
     std::mt19937_64 _rng;
     double _startWall = 0;
+    std::string _scenario;
 };
 
 // A fresh saved game that has chosen its difficulty (Normal) and, unless the battle AI defends the
@@ -342,12 +390,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: %s [--days N] [--scenarios MAIN,FROZEN] [--frame-ms MS] [--step-frames N] "
                      "[--restart-hours H] [--twin-minutes M] [--seed S] [--data-dir DIR] "
-                     "[--player-defence dropped|battle-ai]\n",
+                     "[--player-defence dropped|battle-ai] [--player-holds P2,P3]\n",
                      argv[0]);
-        return 2;
-    }
-    if (options.defence == PlayerDefence::FOUGHT_BY_BATTLE_AI && !CampaignRun::battleForDefence) {
-        std::fprintf(stderr, "the battle AI cannot defend the player: this build has no battle screen\n");
         return 2;
     }
     std::filesystem::path dir = options.dataDir;

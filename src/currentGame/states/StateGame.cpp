@@ -456,6 +456,18 @@ void StateGame::onUnitAdded(platform::Event&) {}
 void StateGame::onFactionMemberLose(platform::Event& event) {
     if (auto* e = dynamic_cast<FactionMemberEvent*>(&event); e && e->member)
         platform::trace("FACTION MEMBER LOSE =( " + e->member->name);
+    if (_winner || _destroyed || _startingDefenders.empty()) return;
+    // A failed objective never turns completed again, so once every attacker has failed one the
+    // attack can no longer succeed: the defender holds the province. Without this a battle past its
+    // turn limit, where both sides have failed, would go on for ever.
+    for (auto* attacker : _startingAttackers)
+        if (!attacker->tacticalInfo || !attacker->tacticalInfo->hasFailedAnyObjective()) return;
+    Member* defender = _startingDefenders.front();
+    platform::trace("Every attacker failed: " + defender->name + " holds the province");
+    // The turn under way ends here, as after a win at a turn end.
+    TurnManager::get_instance().stop();
+    FactionMemberEvent won(FactionMemberEvent::EVENT_FACTION_MEMBER_WON, defender);
+    send(won);
 }
 
 void StateGame::onFactionDestroyed(platform::Event& event) {

@@ -78,6 +78,32 @@ TEST_F(BattleScreenPlay, ThePlayerDeploysMovesAndStrikesUntilTheWinAndReturnsToT
     EXPECT_FALSE(b.member("player1")->tacticalInfo->isPlaying);
 }
 
+TEST_F(BattleScreenPlay, PastTheTurnLimitWithBothSidesFailedTheDefenderHoldsTheProvince) {
+    // The attacker deploys nothing and the defender only strikes what comes near: both "destroy"
+    // objectives of the map run out at turn 20.
+    auto& b = open(attack("P2", "tutorialPlayer", {{"SOLDIER", 4}}, {{"PEASANT", 2}}));
+    b.script("tutorialPlayer", HeadlessBattle::holdAndStrike(2));
+    ASSERT_TRUE(b.start());
+    // Each turn the player, holding deploy points, is offered deploy mode and leaves it.
+    const auto keepBack = [&](int) {
+        b.runUntil(
+            [&] {
+                return b.subStateName() == "StateGame_DeployMode" || b.subStateName() == "StateGame_Idle";
+            },
+            10);
+        if (b.subStateName() == "StateGame_DeployMode") b.deployUnits(0);
+    };
+    ASSERT_TRUE(b.playUntilWon(30, 60 * 60, keepBack)) << "a battle past its turn limit ends";
+    EXPECT_EQ(b.winner()->id, "tutorialPlayer");
+    EXPECT_EQ(currentGame::turns::TurnManager::get_instance().get_currentTurn(), 20);
+    ASSERT_TRUE(b.runUntil([&] { return b.currentStateName() == "StateLevelLose"; }, 5));
+    b.runFor(1);
+    ASSERT_TRUE(b.trigger("OkButton"));
+    b.frame();
+    b.runFor(1);
+    EXPECT_EQ(currentGame::provinces::ProvincesManager::get_instance().getOwner("P2")->id, "tutorialPlayer");
+}
+
 struct Watchdog {
     const char* name;
     int turns;

@@ -257,10 +257,14 @@ TEST_F(StateStrategicBackgroundTest, AnAttackBetweenComputersIsSettledThreeSecon
     platform::Tweener::instance().advanceTime(0.2);
     EXPECT_EQ(log.lines.back(), "AIDirector::EVENT_STRATEGIC_ATTACK_ENDED|cpuA>P3>cpuB");
     EXPECT_TRUE(human->strategicInfo->get_canAttack());
-    // A campaign destroyed before the delay ends settles nothing.
+    // A campaign destroyed before the delay ends settles nothing, whether it is still held (the
+    // state manager lets go of it later) or already gone.
     log.lines.clear();
     events::MainEventDispatcher::get_instance().dispatchEvent(attack);
     campaign->destroy();
+    platform::Tweener::instance().advanceTime(5);
+    EXPECT_TRUE(log.lines.empty());
+    events::MainEventDispatcher::get_instance().dispatchEvent(attack);
     campaign.reset();
     platform::Tweener::instance().advanceTime(5);
     EXPECT_TRUE(log.lines.empty());

@@ -7,6 +7,7 @@
 
 #include "../../platform/audio/FakeMixer.h"
 #include "HexGridFixture.h"
+#include "SoundsPlayed.h"
 #include "currentGame/config/UnitsConfig.h"
 #include "currentGame/events/MainEventDispatcher.h"
 #include "currentGame/factions/info/TacticalInfo.h"
@@ -133,27 +134,8 @@ protected:
             });
     }
 
-    // The sound ids played so far, in order.
-    std::vector<std::string> soundsPlayed() const {
-        std::vector<std::string> ids;
-        for (auto handle : mixer->order) {
-            const std::string& path = mixer->at(handle).path;
-            for (const auto& entry : currentGame::media::SOUND_TABLE)
-                if (path.size() >= entry.path.size() &&
-                    path.compare(path.size() - entry.path.size(), entry.path.size(), entry.path) == 0) {
-                    ids.emplace_back(entry.id);
-                    break;
-                }
-        }
-        return ids;
-    }
-    bool soundPlaying(const std::string& id) const {
-        for (const auto& entry : currentGame::media::SOUND_TABLE)
-            if (entry.id == id)
-                for (const auto& [handle, playback] : mixer->playbacks)
-                    if (playback.playing && playback.path.find(entry.path) != std::string::npos) return true;
-        return false;
-    }
+    std::vector<std::string> soundsPlayed() const { return testsupport::soundsPlayed(*mixer); }
+    bool soundPlaying(const std::string& id) const { return testsupport::soundPlaying(*mixer, id); }
 
     static std::string movementOf(const std::shared_ptr<zentho::skeletal::Armature>& armature) {
         return armature ? armature->animation().movementID() : std::string("<none>");

@@ -2,7 +2,8 @@
 
 // What must hold while a campaign runs: every province has exactly one owner, money and stock are
 // finite and never negative, every announced attack is started or cancelled within its 3 s, every
-// attack is settled (a simulated battle within 3 s, an attack on the player dropped at once), and
+// attack is settled (a simulated battle within 3 s, an attack on the player dropped at once or, when
+// the player defends, its battle begun within the 2 s before it and the frame's slack), and
 // no timer is left stopped once nothing is being settled. Also counts what happened.
 
 #include "currentGame/ai/strategic/AIDirector.h"
@@ -36,6 +37,10 @@ struct Figures {
     long long ownerChanges = 0;
     long long restarts = 0;
     long long continuations = 0;
+    long long defences = 0;          // battles fought for the player's provinces
+    long long defencesLost = 0;      // of them, won by the attacker
+    long long defencesUndecided = 0; // not decided in their turns: the player holds
+    long long defenceTurns = 0;
 };
 
 class CampaignChecks {
@@ -51,6 +56,7 @@ public:
         _announced.clear();
         _open.clear();
         _playerAttacked = false;
+        _defenceAsked = -1;
         auto& bus = currentGame::events::MainEventDispatcher::get_instance();
         using currentGame::ai::strategic::AIDirector;
         _subscriptions += bus.addEventListener(
@@ -68,6 +74,7 @@ public:
                 if (a.defender && !a.defender->cpuControlled) {
                     ++figures.attacksOnPlayer;
                     _playerAttacked = true;
+                    if (!_playerAttacksDropped) _defenceAsked = now();
                 } else {
                     _open[key(a.provinceId, a.attacker, a.defender)] = now();
                 }
@@ -101,9 +108,14 @@ public:
             } else {
                 ++it;
             }
+        if (_defenceAsked >= 0 && t - _defenceAsked > _slackMs) {
+            fail("an attack on the player led to no battle in 2 s");
+            _defenceAsked = -1;
+        }
         if (_playerAttacked) {
             _playerAttacked = false;
-            if (player && player->strategicInfo && !player->strategicInfo->get_canAttack())
+            if (_playerAttacksDropped && player && player->strategicInfo &&
+                !player->strategicInfo->get_canAttack())
                 fail("an attack on the player was not dropped: the player still may not attack");
         }
     }
@@ -131,7 +143,8 @@ public:
                 if (const auto* status = info.idleEngine->getResourceStatus(id))
                     if (!std::isfinite(status->owned) || status->owned < 0)
                         fail(when + ": " + member->id + " has " + std::to_string(status->owned) + " " + id);
-            if (_open.empty() && _announced.empty() && !info.get_actionTimer().get_started())
+            if (_open.empty() && _announced.empty() && _defenceAsked < 0 &&
+                !info.get_actionTimer().get_started())
                 fail(when + ": " + member->id +
                      "'s organisation timer is stopped with nothing being settled");
         }
@@ -144,6 +157,15 @@ public:
             if (!last.empty() && last != owner) ++figures.ownerChanges;
             last = owner;
         }
+    }
+
+    // The battle for the player's province has begun (the battle-AI mode).
+    void defenceFought(bool lost, bool decided, int turns) {
+        _defenceAsked = -1;
+        ++figures.defences;
+        if (lost) ++figures.defencesLost;
+        if (!decided) ++figures.defencesUndecided;
+        figures.defenceTurns += turns;
     }
 
     // A scenario begins: owners are counted from here.
@@ -172,6 +194,7 @@ private:
     std::map<std::string, double> _announced;
     std::map<std::string, double> _open;
     bool _playerAttacked = false;
+    double _defenceAsked = -1; // when the battle for the player's province was asked for
     std::map<std::string, std::string> _lastOwner;
 };
 

@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace campaign_tool {
@@ -41,8 +42,8 @@ using zentho::statelib::StatePtr;
 enum class PlayerDefence {
     // Dropped by the no-attack cheat: the campaign goes on at once.
     DROPPED,
-    // Fought as a battle by the battle AI on the player's side; needs the battle screen, which
-    // installs `CampaignRun::battleForDefence`.
+    // Fought as a battle on the province's map, the player's side played by the headless battle
+    // driver (DefenceBattle.h); the run saves, fights it and starts again over the save.
     FOUGHT_BY_BATTLE_AI,
 };
 
@@ -55,6 +56,13 @@ inline std::shared_ptr<currentGame::gamestate::GameState> record() {
 class StandInMap : public State {
 public:
     int update() override { return get_exitForm(); }
+};
+
+// Where the campaign leaves for the defence of the player's province: nothing runs until the
+// battle has been fought apart and the campaign started again.
+class StandInDefence : public State {
+public:
+    int update() override { return CONTINUE; }
 };
 
 // Stands for the battle of an invasion that the scenario start asks for (the player's landing on
@@ -85,12 +93,6 @@ private:
 
 class CampaignRun {
 public:
-    // The battle for a defence of the player's province in the battle-AI mode: given the
-    // attacker, the player and the province, it returns the state that fights it.
-    static inline std::function<StatePtr(FactionMember* attacker, FactionMember* player,
-                                         const std::string& province)>
-        battleForDefence;
-
     CampaignRun(std::shared_ptr<platform::ManualClock> clock, double frameMs, PlayerDefence defence)
         : _clock(std::move(clock)), _frameMs(frameMs), _defence(defence) {}
     ~CampaignRun() { end(); }
@@ -175,6 +177,17 @@ public:
         zentho::facades::LocalNotificationsFacade::reset();
     }
 
+    // The defence the campaign left for, once it has (battle-AI mode): attacker and province.
+    bool defencePending() const {
+        return _pendingDefence.attacker && _manager &&
+               std::dynamic_pointer_cast<StandInDefence>(_manager->currentState());
+    }
+    struct PendingDefence {
+        FactionMember* attacker = nullptr;
+        std::string province;
+    };
+    PendingDefence takeDefence() { return std::exchange(_pendingDefence, {}); }
+
     std::string error;
     // Defences the map was asked to fight although they should have been dropped, or that no
     // battle could be built for.
@@ -189,11 +202,12 @@ private:
              },
              [this](State& map, FactionMember*, FactionMember* attacker, FactionMember*,
                     const std::string& province) {
-                 if (_defence == PlayerDefence::DROPPED || !battleForDefence) {
+                 if (_defence == PlayerDefence::DROPPED || !attacker) {
                      unexpectedDefences.push_back((attacker ? attacker->id : "?") + " on " + province);
                      return;
                  }
-                 map.set_nextState(battleForDefence(attacker, player(), province));
+                 _pendingDefence = {attacker, province};
+                 map.set_nextState(std::make_shared<StandInDefence>());
                  map.set_exitForm(State::NEXT_AND_DESTROY);
              }});
         app::StateInitScenario::setBattleBuilder(
@@ -207,6 +221,7 @@ private:
     std::shared_ptr<platform::ManualClock> _clock;
     double _frameMs;
     PlayerDefence _defence;
+    PendingDefence _pendingDefence;
     std::shared_ptr<platform::Sprite> _root;
     std::unique_ptr<zentho::statelib::StateManager> _manager;
 };
