@@ -17,6 +17,12 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) {
     }
     return true;
 }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 } // namespace
 
 std::optional<double> parseDouble(std::string_view text) {
@@ -66,10 +72,6 @@ std::optional<long long> parseInt(std::string_view text) {
 }
 
 double parseLeadingDouble(std::string_view text) {
-    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    auto isBlank = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-    };
     std::size_t i = 0;
     while (i < text.size() && isBlank(text[i]))
         ++i;
@@ -94,6 +96,31 @@ double parseLeadingDouble(std::string_view text) {
         if (expDigits > 0) end = j; // an "E" without digits is not part of the number
     }
     return parseDouble(text.substr(start, end - start)).value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
+std::int32_t parseLeadingInt32(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    double value = 0;
+    bool any = false;
+    while (i < text.size() && isDigit(text[i])) {
+        value = value * 10 + (text[i++] - '0');
+        any = true;
+    }
+    if (!any) return 0;
+    return wrapToInt32(negative ? -value : value);
+}
+
+std::int32_t wrapToInt32(double value) {
+    if (!std::isfinite(value)) return 0;
+    const double two32 = 4294967296.0;
+    double wrapped = std::fmod(std::trunc(value), two32);
+    if (wrapped < 0) wrapped += two32;
+    if (wrapped >= 2147483648.0) wrapped -= two32;
+    return static_cast<std::int32_t>(wrapped);
 }
 
 std::string formatDouble(double value) {

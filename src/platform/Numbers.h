@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,11 @@ std::optional<long long> parseInt(std::string_view text);
 // The longest decimal real at the start of the text, after blanks ("12px" is 12, "1.5e3x" is 1500,
 // "2E" is 2); NaN when the text does not begin with a number. For table and markup attribute cells.
 double parseLeadingDouble(std::string_view text);
+// The leading decimal digits after blanks, with an optional sign, wrapped to 32 bits ("64px" is 64,
+// "1e3" is 1); 0 when there are none. For the integer attributes of markup files.
+std::int32_t parseLeadingInt32(std::string_view text);
+// Cut toward zero and wrapped to 32 bits; NaN and infinities give 0.
+std::int32_t wrapToInt32(double value);
 // Shortest text that reads back to the same double ("NaN", "Infinity", "-Infinity" for the others).
 std::string formatDouble(double value);
 // A number as the game's texts show it: a whole value without a fraction or exponent ("2", "100000000"),

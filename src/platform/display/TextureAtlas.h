@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/AtlasFile.h"
 #include "platform/display/Texture.h"
 
 #include <tsl/ordered_map.h>
@@ -10,22 +11,7 @@
 
 namespace platform {
 
-// One named rectangle of an atlas picture, as the atlas file gives it.
-struct AtlasRegion {
-    std::string name;
-    Rectangle rect;    // in pixels of the picture; unreadable numbers stay NaN
-    double pivotX = 0; // "pX"
-    double pivotY = 0; // "pY"
-    int tileId = 0;    // position of the region's element in the file, from 0
-    bool hasFrame = false;
-    Rectangle frame; // "frameX", "frameY", "frameWidth", "frameHeight" of a trimmed region
-};
-
-// Many pictures in one texture, found by name. The file is XML:
-//   <TextureAtlas name="ui" width="2048" height="1024">
-//     <SubTexture name="a" x="0" y="0" width="16" height="16" pX="8" pY="8"/> ...
-// Every element child of the root is a region, whatever its name; "name", "x", "y", "width" and
-// "height" are required, pivots and frames optional.
+// Many pictures in one texture, found by name; the regions come from an atlas file (AtlasFile).
 class TextureAtlas {
 public:
     explicit TextureAtlas(std::shared_ptr<Texture> texture, std::string name = {});

@@ -7,11 +7,11 @@ namespace zentho::skeletal::textures {
 BitmapTextureAtlas::BitmapTextureAtlas(std::shared_ptr<platform::TextureSource> picture,
                                        const pugi::xml_node& root)
     : _picture(std::move(picture)) {
-    AtlasHeader header;
-    readAtlas(
+    platform::AtlasFile::Header header;
+    platform::AtlasFile::read(
         root, header,
-        [&](const std::string& name, const SubTextureData& region) {
-            _regions.insert_or_assign(name, region);
+        [&](platform::AtlasRegion&& region) {
+            _regions.insert_or_assign(region.name, SubTextureData::of(region));
         },
         [&](const std::string& why) { platform::trace("ERROR: atlas \"" + header.name + "\": " + why); },
         _error);

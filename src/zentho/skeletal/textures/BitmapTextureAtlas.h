@@ -2,6 +2,8 @@
 
 #include "zentho/skeletal/textures/ITextureAtlas.h"
 
+#include <pugixml.hpp>
+
 #include <memory>
 #include <string>
 #include <unordered_map>

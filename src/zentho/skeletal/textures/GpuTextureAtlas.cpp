@@ -40,16 +40,14 @@ std::shared_ptr<GpuTextureAtlas> GpuTextureAtlas::fromData(std::shared_ptr<platf
                                                            const std::string& xml, const std::string& source,
                                                            std::vector<std::string>* errors) {
     pugi::xml_document doc;
-    const auto parsed = doc.load_buffer(xml.data(), xml.size());
-    if (!parsed) {
-        report(source + ": XML error at offset " + std::to_string(parsed.offset) + ": " +
-                   parsed.description() + "; the atlas is not made",
-               errors);
+    std::string error;
+    const pugi::xml_node root = platform::AtlasFile::parse(doc, xml, error);
+    if (!root) {
+        report(source + ": " + error + "; the atlas is not made", errors);
         return nullptr;
     }
     auto atlas = std::make_shared<GpuTextureAtlas>(std::move(picture));
-    std::string error;
-    if (!atlas->parseData(doc.document_element(), error,
+    if (!atlas->parseData(root, error,
                           [&](const std::string& why) { report(source + ": " + why, errors); })) {
         report(source + ": " + error + "; the atlas is not made", errors);
         return nullptr;
@@ -59,18 +57,15 @@ std::shared_ptr<GpuTextureAtlas> GpuTextureAtlas::fromData(std::shared_ptr<platf
 
 bool GpuTextureAtlas::parseData(const pugi::xml_node& root, std::string& error,
                                 const std::function<void(const std::string&)>& onRefused) {
-    AtlasHeader header;
-    const bool ok = readAtlas(
+    platform::AtlasFile::Header header;
+    const bool ok = platform::AtlasFile::read(
         root, header,
-        [&](const std::string& name, const SubTextureData& region) {
-            platform::AtlasRegion platformRegion;
-            platformRegion.name = name;
-            platformRegion.rect = region;
-            platformRegion.pivotX = region.pivotX;
-            platformRegion.pivotY = region.pivotY;
-            platformRegion.tileId = region.tileId;
-            _atlas->addRegion(std::move(platformRegion));
-            _subTextureDataDic.insert_or_assign(name, region);
+        [&](platform::AtlasRegion&& region) {
+            // Bones place their pictures by the region's pivot alone: a trimmed frame is the
+            // interface atlases' business.
+            region.hasFrame = false;
+            _subTextureDataDic.insert_or_assign(region.name, SubTextureData::of(region));
+            _atlas->addRegion(std::move(region));
         },
         [&](const std::string& why) {
             if (onRefused)

@@ -3,6 +3,8 @@
 #include "platform/display/TextureAtlas.h"
 #include "zentho/skeletal/textures/ITextureAtlas.h"
 
+#include <pugixml.hpp>
+
 #include <functional>
 #include <memory>
 #include <string>

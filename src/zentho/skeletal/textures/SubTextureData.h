@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/Geometry.h"
+#include "platform/display/AtlasFile.h"
 
 #include <cstdint>
 
@@ -11,6 +11,15 @@ struct SubTextureData : platform::Rectangle {
     double pivotX = 0;
     double pivotY = 0;
     std::int32_t tileId = 0;
+
+    static SubTextureData of(const platform::AtlasRegion& region) {
+        SubTextureData data;
+        static_cast<platform::Rectangle&>(data) = region.rect;
+        data.pivotX = region.pivotX;
+        data.pivotY = region.pivotY;
+        data.tileId = region.tileId;
+        return data;
+    }
 };
 
 } // namespace zentho::skeletal::textures
