@@ -169,8 +169,8 @@ TEST_F(WholeGame, ANewPlayerWinsTheTutorialBattleAndPlaysOnIntoTheFrozenNorth) {
     {
         const auto saved = p.stored();
         EXPECT_FALSE(saved.battleInProgress.has_value());
-        // The conquest lives in the record in memory; the store gets it when the game is suspended.
-        EXPECT_FALSE(storedHolds("player1", "P2"));
+        // The result dialog saved the conquest: a game killed now keeps it.
+        EXPECT_TRUE(storedHolds("player1", "P2"));
         // Nothing of the battle is left running.
         EXPECT_TRUE(currentGame::turns::TurnManager::get_instance().get_playingMembers().empty());
     }

@@ -2,6 +2,7 @@
 
 #include "app/StateInitScenario.h"
 #include "currentGame/factions/FactionMember.h"
+#include "currentGame/factions/FactionsManager.h"
 #include "currentGame/gamestate/GameState.h"
 #include "currentGame/provinces/ProvincesManager.h"
 #include "currentGame/scenarios/Scenario.h"
@@ -24,6 +25,9 @@ StateLevelFinished::StateLevelFinished(std::string layoutPath, Member* attacker,
 void StateLevelFinished::init(std::shared_ptr<platform::DisplayObjectContainer> container) {
     LayoutState::init(std::move(container));
     applyOutcome();
+    // Saved at once: a game killed after the battle must not lose what the battle decided.
+    factions::FactionsManager::get_instance().saveAllStrategicInfos();
+    zentho::gamestate::GameStateManager::get_instance().save();
     zentho::facades::AnalyticsFacade::get_instance().trackProvinceConquered(provinceText());
 }
 

@@ -168,12 +168,17 @@ TEST_F(StateLevelFinishedTest, AVictoryWithoutIncomePaysNoLootAndListsTheNewReso
 }
 
 // OK unlocks the scenario being played once; the saved game is written only when it is new.
-TEST_F(StateLevelFinishedTest, OkUnlocksTheScenarioOnceAndSavesOnlyWhenNew) {
+TEST_F(StateLevelFinishedTest, OkUnlocksTheScenarioOnceAndTheOutcomeIsSavedAsTheDialogOpens) {
     record()->set_currentScenario("FROZEN");
     zentho::gamestate::GameStateManager::get_instance().save();
     ASSERT_EQ(storedUnlocked(), std::vector<std::string>{"MAIN"});
 
+    // What the battle decided reaches the store before any tap: a game killed under the dialog
+    // keeps it.
+    record()->unlockedScenarios.push_back("IN_MEMORY");
     open(human, cpuB, human, "P3");
+    EXPECT_EQ(storedUnlocked(), (std::vector<std::string>{"MAIN", "IN_MEMORY"}));
+    record()->unlockedScenarios.pop_back();
     pressOk();
     pressOk(); // a second tap before the switch changes nothing
     EXPECT_EQ(record()->unlockedScenarios, (std::vector<std::string>{"MAIN", "FROZEN"}));
@@ -181,12 +186,10 @@ TEST_F(StateLevelFinishedTest, OkUnlocksTheScenarioOnceAndSavesOnlyWhenNew) {
     EXPECT_EQ(std::count(pages.begin(), pages.end(), "/player/unlockedScenario/FROZEN"), 1);
     dialog->destroy();
 
-    // Already unlocked: nothing tracked, nothing written (a change only in memory stays there).
-    record()->unlockedScenarios.push_back("UNSAVED");
+    // Already unlocked: nothing tracked again.
     open(cpuB, human, human, "P1");
     pressOk();
-    EXPECT_EQ(record()->unlockedScenarios, (std::vector<std::string>{"MAIN", "FROZEN", "UNSAVED"}));
-    EXPECT_EQ(storedUnlocked(), (std::vector<std::string>{"MAIN", "FROZEN"}));
+    EXPECT_EQ(record()->unlockedScenarios, (std::vector<std::string>{"MAIN", "FROZEN"}));
     EXPECT_EQ(std::count(pages.begin(), pages.end(), "/player/unlockedScenario/FROZEN"), 1);
 }
 
