@@ -57,7 +57,8 @@ public:
     // Taps the castle of the map's first gateway.
     bool tapGateway();
     // Plays the current battle screen by hand until it is won: deploys up to `units` units, then
-    // each turn every unit walks towards the nearest enemy and strikes; true on the player's win.
+    // each turn every unit walks towards the nearest building still to capture, or else the nearest
+    // enemy, and strikes an enemy in reach; true on the player's win.
     // `onMoment` hears the moments a picture shows best ("deploy", "range", "attack").
     bool fightBattle(int units, int turns = 40, std::function<void(const std::string&)> onMoment = {});
     // As if the player had conquered them: the provinces become the player's (each taken from its

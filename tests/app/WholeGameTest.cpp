@@ -1,7 +1,7 @@
 // A new player's game from the first start to the frozen north, by taps on the stage only: the
 // difficulty dialog, the campaign map, the tutorial's battle fought by hand, the result dialog, the
-// campaign running on, a close and a restart, the gateway province held after a few conquests and its gateway
-// crossed. After every step the saved game is read back from the store.
+// campaign running on, a close and a restart, a few conquests on, the gateway province conquered by a
+// battle fought by hand and its gateway crossed. After every step the saved game is read back from the store.
 
 #include "../platform/audio/FakeMixer.h"
 #include "../support/TempDir.h"
@@ -210,14 +210,36 @@ TEST_F(WholeGame, ANewPlayerWinsTheTutorialBattleAndPlaysOnIntoTheFrozenNorth) {
     EXPECT_FALSE(attacks.empty()) << "no computer attack in half an hour";
     listening.cancel();
 
-    // A few conquests on, saved by the game as it closes: the provinces on the way north up to the
-    // gateway province are the player's.
-    p.giveConquests({"P5", "P8", "P9"}, {{"SOLDIER", 6}, {"ARCHER", 3}});
+    // A few conquests on, saved by the game as it closes: the provinces on the way north are the
+    // player's, up to the gateway province's neighbour.
+    p.giveConquests({"P5", "P8"}, {{"SOLDIER", 6}, {"ARCHER", 3}});
     p.close();
-    EXPECT_TRUE(storedHolds("player1", "P9"));
+    EXPECT_TRUE(storedHolds("player1", "P8"));
+    EXPECT_FALSE(storedHolds("player1", "P9"));
     p.start();
     ASSERT_TRUE(p.runUntil("StateStrategicMap", 30, true)) << p.currentStateName();
+    EXPECT_EQ(ownerOf("P8"), "player1");
+    EXPECT_EQ(ownerOf("P9"), "cpu1");
+
+    // The gateway province is taken by a battle fought by hand: its three towns captured.
+    p.runFor(1);
+    ASSERT_TRUE(p.tapProvince("P9"));
+    p.frame();
+    ASSERT_TRUE(p.tapProvince("P9"));
+    ASSERT_TRUE(p.runUntil("StateGame", 10)) << p.currentStateName();
+    {
+        auto* battle = dynamic_cast<currentGame::states::StateGame*>(p.manager()->currentState().get());
+        ASSERT_NE(battle, nullptr);
+        EXPECT_EQ(battle->get_provinceId(), "P9");
+    }
+    ASSERT_TRUE(p.fightBattle(9, 25)) << "the battle for the gateway province is not won";
+    ASSERT_TRUE(p.runUntil("StateLevelWon", 10)) << p.currentStateName();
+    p.runFor(1);
+    ASSERT_TRUE(p.trigger("OkButton"));
+    ASSERT_TRUE(p.runUntil("StateStrategicMap", 30, true)) << p.currentStateName();
     EXPECT_EQ(ownerOf("P9"), "player1");
+    EXPECT_TRUE(storedHolds("player1", "P9")) << "the conquest is saved";
+
     ASSERT_EQ(p.map()->get_gateways().size(), 1u);
     p.runFor(1);
     ASSERT_TRUE(p.tapGateway());

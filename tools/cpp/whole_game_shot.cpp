@@ -2,8 +2,8 @@
 // writes a picture at each step a player meets:
 //   whole_game_shot build/whole_game_shots
 // The path is the end-to-end test's: the difficulty dialog, the campaign map, the tutorial's battle
-// fought by hand, the result dialog, the campaign running on, a close and a restart, the gateway
-// province held after a few conquests, the gateway crossed. The saved game goes to a
+// fought by hand, the result dialog, the campaign running on, a close and a restart, a few conquests
+// on, the battle for the gateway province fought by hand, the gateway crossed. The saved game goes to a
 // temporary folder; time moves in frames of 1/60 s. Prints each picture's path and each tap.
 #include "HeadlessTool.h"
 #include "app/WholeGamePlay.h"
@@ -117,12 +117,28 @@ int main(int argc, char** argv) {
             shots.take("map-restarted");
             play.runFor(240);
             shots.take("map-attacks");
-            play.giveConquests({"P5", "P8", "P9"}, {{"SOLDIER", 6}, {"ARCHER", 3}});
+            play.giveConquests({"P5", "P8"}, {{"SOLDIER", 6}, {"ARCHER", 3}});
             play.close();
             std::printf("restart\n");
             play.start();
             if (!play.runUntil("StateStrategicMap", 30, true))
                 return fail(play, "no map after the conquests");
+            play.runFor(3);
+            shots.take("map-before-P9");
+            play.tapProvince("P9");
+            play.runFor(0.5);
+            shots.take("tooltip-P9");
+            play.tapProvince("P9");
+            if (!play.runUntil("StateGame", 10, true)) return fail(play, "no battle for P9");
+            shots.take("battle-P9");
+            if (!play.fightBattle(9, 25, [&](const std::string& m) { shots.moment("P9", m); })) {
+                shots.take("P9-not-won");
+                return fail(play, "the battle for P9 is not won");
+            }
+            if (!play.runUntil("StateLevelWon", 10, true)) return fail(play, "no result dialog for P9");
+            shots.take("won-P9");
+            play.trigger("OkButton");
+            if (!play.runUntil("StateStrategicMap", 30, true)) return fail(play, "no map after P9");
             play.runFor(3);
             shots.take("map-gateway");
             play.tapGateway();

@@ -31,6 +31,7 @@
 #include "currentGame/states/StateGame.h"
 #include "currentGame/states/substates/stateGame/IStateGameSubState.h"
 #include "currentGame/tacticBattle/TacticBattleHelper.h"
+#include "currentGame/tacticBattle/objectives/BuildingObjective.h"
 #include "currentGame/turns/TurnManager.h"
 #include "currentGame/ui/events/GameUIEvent.h"
 #include "currentGame/ui/events/GameUIMessageEvent.h"
@@ -644,11 +645,45 @@ bool HeadlessBattle::playUntilWon(int turns, double seconds,
     return false;
 }
 
+graph::Center* HeadlessBattle::nearestToCapture(const Unit& unit) const {
+    auto* me = member(unit.get_owner().value_or(""));
+    const graph::Center* from = unit.get_positionNode();
+    if (!me || !me->tacticalInfo || !from || !unit.canCaptureBuildings()) return nullptr;
+    graph::Center* best = nullptr;
+    double bestDistance = std::numeric_limits<double>::max();
+    for (const auto& objective : me->tacticalInfo->get_objectives()) {
+        auto* capture = dynamic_cast<const tacticBattle::objectives::BuildingObjective*>(objective.get());
+        if (!capture || capture->type != tacticBattle::objectives::ObjectiveType::CAPTURE) continue;
+        auto* building = capture->get_targetBuilding();
+        auto* cell = building->get_positionNode();
+        if (!cell || building->get_owner() == unit.get_owner()) continue;
+        // A friend already stands on it: it is taken at that friend's turn.
+        if (cell->content && cell->content != &unit &&
+            !FactionsManager::get_instance().areEnemies(me->id, cell->content->get_owner().value_or("")))
+            continue;
+        if (const double d = distance(*from, *cell); d < bestDistance) bestDistance = d, best = cell;
+    }
+    return best;
+}
+
 void HeadlessBattle::actWithUnit(Unit& unit) {
     auto* b = battle();
-    Unit* enemy = nearestEnemy(unit);
+    auto& factions = FactionsManager::get_instance();
+    const auto enemyInReach = [&] {
+        const auto reach = b->get_levelMap()->getAttackRange(unit);
+        return std::any_of(reach.begin(), reach.end(), [&](const graph::Center* c) {
+            return c->content &&
+                   factions.areEnemies(unit.get_owner().value_or(""), c->content->get_owner().value_or(""));
+        });
+    };
+    // A building to capture comes first; the enemies are struck on the way.
+    graph::Center* goal = nearestToCapture(unit);
+    const bool capturing = goal != nullptr;
+    if (!goal) {
+        Unit* enemy = nearestEnemy(unit);
+        goal = enemy ? enemy->get_positionNode() : nullptr;
+    }
     // With no enemy on the field, a building that is not the player's yet: capturing wins too.
-    graph::Center* goal = enemy ? enemy->get_positionNode() : nullptr;
     if (!goal && unit.canCaptureBuildings()) {
         double nearest = std::numeric_limits<double>::max();
         for (const auto& building : b->get_tacticBattleModel()->get_allBuildings()) {
@@ -660,27 +695,24 @@ void HeadlessBattle::actWithUnit(Unit& unit) {
                 nearest = d, goal = cell;
         }
     }
-    if (!goal || goal == unit.get_positionNode()) return;
+    const bool arrived = goal == unit.get_positionNode();
+    if (!goal || (arrived && !enemyInReach())) return;
     if (b->get__selectedUnit() != &unit) {
         tapCell(unit.get_positionNode());
         frame();
     }
     if (subStateName() == "StateGame_UnitSelectedToMove") {
-        const auto reach = b->get_levelMap()->getAttackRange(unit);
-        const bool inReach = std::any_of(reach.begin(), reach.end(), [&](const graph::Center* c) {
-            return c->content && FactionsManager::get_instance().areEnemies(
-                                     unit.get_owner().value_or(""), c->content->get_owner().value_or(""));
-        });
-        if (inReach) {
-            tapCell(unit.get_positionNode());
-        } else {
-            graph::Center* best = nullptr;
+        graph::Center* best = nullptr;
+        // Towards a building the unit walks even with an enemy in reach, and strikes from there.
+        const bool strikeHere = arrived || (!capturing && enemyInReach());
+        if (!strikeHere) {
             double bestDistance = distance(*unit.get_positionNode(), *goal);
             for (auto* cell : b->get_levelMap()->getMovementRange(unit)) {
                 const double d = distance(*cell, *goal);
                 if (d < bestDistance) bestDistance = d, best = cell;
             }
-            if (!best) return;
+        }
+        if (best) {
             // The mouse rests over the destination, which shows the path, then taps it.
             showCell(best);
             hover(screenPoint(*best));
@@ -690,6 +722,10 @@ void HeadlessBattle::actWithUnit(Unit& unit) {
             }
             if (subStateName() == "StateGame_UnitSelectedToMove") tapCell(best);
             waitForSubState({"StateGame_UnitSelectedToAttack", "StateGame_Idle"});
+        } else if (enemyInReach()) {
+            tapCell(unit.get_positionNode());
+        } else {
+            return;
         }
         frame();
     }

@@ -124,8 +124,10 @@ public:
     // The stage point where the cell's centre is drawn now.
     platform::Point screenPoint(const graph::Center& cell) const;
 
-    // A human turn as a new player plays it: every unit that can act walks towards the nearest
-    // enemy and strikes when one is within reach; then End Turn.
+    // A human turn as a new player plays it: where the member's objectives name buildings to
+    // capture, every unit that can capture walks towards the nearest one still to capture and stands
+    // on it, striking an enemy within reach on the way; the others walk towards the nearest enemy
+    // and strike when one is within reach; then End Turn.
     void playTurn();
     // Plays on (each human turn through `playTurn`, `atHumanTurn` told the turn number first) until a
     // member has won; false, with a "watchdog" record, once `turns` rounds or `seconds` have passed.
@@ -172,6 +174,8 @@ private:
     void listenToBattle();
     void noteState();
     Unit* nearestEnemy(const Unit& unit) const;
+    // The cell of the nearest building the unit's member still has to capture, or none.
+    graph::Center* nearestToCapture(const Unit& unit) const;
     void actWithUnit(Unit& unit);
     bool waitForSubState(const std::vector<std::string>& names, double seconds = 10);
 
