@@ -77,6 +77,25 @@ int main(int argc, char** argv) {
             std::printf("pan %s,%s at %s s\n", platform::formatDouble(p.x).c_str(),
                         platform::formatDouble(p.y).c_str(), platform::formatDouble(play.now()).c_str());
         });
+        // Two taps on the castle, the battle fought by hand, the result dialog, the map again.
+        const auto conquer = [&](const std::string& province, int units, int turns) {
+            play.tapProvince(province);
+            play.runFor(0.5);
+            shots.take("tooltip-" + province);
+            play.tapProvince(province);
+            if (!play.runUntil("StateGame", 10, true))
+                return fail(play, ("no battle for " + province).c_str());
+            shots.take("battle-" + province);
+            if (!play.fightBattle(units, turns, [&](const std::string& m) { shots.moment(province, m); })) {
+                shots.take(province + "-not-won");
+                return fail(play, ("the battle for " + province + " is not won").c_str());
+            }
+            if (!play.runUntil("StateLevelWon", 10, true)) return fail(play, "no result dialog");
+            shots.take("won-" + province);
+            play.trigger("OkButton");
+            if (!play.runUntil("StateStrategicMap", 30, true)) return fail(play, "no map after the battle");
+            return 0;
+        };
         code = [&] {
             play.start();
             if (!play.runUntil("StateSelectDifficulty", 30, true)) return fail(play, "no difficulty dialog");
@@ -91,20 +110,7 @@ int main(int argc, char** argv) {
             // The tooltip covers the bandits' castle: a tap on the sea closes it.
             play.tap({60, 440});
             play.runFor(0.5);
-            play.tapProvince("P2");
-            play.runFor(0.5);
-            shots.take("tooltip-P2");
-            play.tapProvince("P2");
-            if (!play.runUntil("StateGame", 10, true)) return fail(play, "no battle for P2");
-            shots.take("battle-P2");
-            if (!play.fightBattle(5, 40, [&](const std::string& m) { shots.moment("P2", m); })) {
-                shots.take("P2-not-won");
-                return fail(play, "the battle for P2 is not won");
-            }
-            if (!play.runUntil("StateLevelWon", 10, true)) return fail(play, "no result dialog");
-            shots.take("won-P2");
-            play.trigger("OkButton");
-            if (!play.runUntil("StateStrategicMap", 30, true)) return fail(play, "no map after the battle");
+            if (const int failed = conquer("P2", 5, 40)) return failed;
             play.runFor(4);
             shots.take("map-with-P2");
             play.runFor(120);
@@ -125,20 +131,7 @@ int main(int argc, char** argv) {
                 return fail(play, "no map after the conquests");
             play.runFor(3);
             shots.take("map-before-P9");
-            play.tapProvince("P9");
-            play.runFor(0.5);
-            shots.take("tooltip-P9");
-            play.tapProvince("P9");
-            if (!play.runUntil("StateGame", 10, true)) return fail(play, "no battle for P9");
-            shots.take("battle-P9");
-            if (!play.fightBattle(9, 25, [&](const std::string& m) { shots.moment("P9", m); })) {
-                shots.take("P9-not-won");
-                return fail(play, "the battle for P9 is not won");
-            }
-            if (!play.runUntil("StateLevelWon", 10, true)) return fail(play, "no result dialog for P9");
-            shots.take("won-P9");
-            play.trigger("OkButton");
-            if (!play.runUntil("StateStrategicMap", 30, true)) return fail(play, "no map after P9");
+            if (const int failed = conquer("P9", 9, 25)) return failed;
             play.runFor(3);
             shots.take("map-gateway");
             play.tapGateway();
