@@ -222,9 +222,9 @@ TEST_F(WholeGame, ANewPlayerWinsTheTutorialBattleAndPlaysOnIntoTheFrozenNorth) {
     EXPECT_EQ(ownerOf("P9"), "cpu1");
 
     // The gateway province is taken by a battle fought by hand: its three towns captured.
-    p.runFor(1);
+    p.runFor(3);
     ASSERT_TRUE(p.tapProvince("P9"));
-    p.frame();
+    p.runFor(0.5); // the castle's tooltip opens
     ASSERT_TRUE(p.tapProvince("P9"));
     ASSERT_TRUE(p.runUntil("StateGame", 10)) << p.currentStateName();
     {
