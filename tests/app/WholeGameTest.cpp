@@ -1,7 +1,8 @@
 // A new player's game from the first start to the frozen north, by taps on the stage only: the
 // difficulty dialog, the campaign map, the tutorial's battle fought by hand, the result dialog, the
-// campaign running on, a close and a restart, a few conquests on, the gateway province conquered by a
-// battle fought by hand and its gateway crossed. After every step the saved game is read back from the store.
+// campaign running on, a close and a restart, a few conquests on, the gateway province conquered
+// by a battle fought by hand and its gateway crossed. After every step the saved game is read back
+// from the store.
 
 #include "../platform/audio/FakeMixer.h"
 #include "../support/TempDir.h"
