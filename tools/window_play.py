@@ -7,8 +7,11 @@ Run under a virtual display, with sound on SDL's dummy driver:
 
 The taps come from the headless screenshot tool's log ("tap X,Y at T s on STATE"): each is clicked
 once its state is current in the window, after the same pause as headless (a little longer), so the
-game runs in real time with its GPU renderer. Closing the window is SDL's quit (SIGTERM); the
-second run continues the saved game. The game's own "--trace-fps" lines give the frame rate on each
+game runs in real time with its GPU renderer. A battle's camera moves ("pan M from X,Y to X,Y at
+T s") are mouse drags in steps; a tap the headless run made while the camera still glided comes
+"once the camera rests", at its cell's resting point, and is clicked after the glide.
+WINDOW_PLAY_SHOTS=DIR writes a picture of the screen (ImageMagick's import) at each new screen and
+after each drag. Closing the window is SDL's quit (SIGTERM); the second run continues the saved game. The game's own "--trace-fps" lines give the frame rate on each
 screen; they are printed at the end, with the taps that found no window state to wait for.
 """
 import os
