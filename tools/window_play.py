@@ -12,7 +12,8 @@ T s") are mouse drags in steps; a tap the headless run made while the camera sti
 "once the camera rests", at its cell's resting point, and is clicked after the glide.
 WINDOW_PLAY_SHOTS=DIR writes a picture of the screen (ImageMagick's import) at each new screen and
 after each drag. Closing the window is SDL's quit (SIGTERM); the second run continues the saved
-game. The game's own "--trace-fps" lines give the frame rate on each screen; they are printed at the end, with the taps that found no window state to wait for.
+game. The game's own "--trace-fps" lines give the frame rate on each screen; they are printed at
+the end, with the taps that found no window state to wait for.
 """
 import os
 import re
