@@ -7,25 +7,75 @@
 // temporary folder; time moves in frames of 1/60 s. Prints each picture's path and each tap.
 #include "HeadlessTool.h"
 #include "app/WholeGamePlay.h"
+#include "currentGame/map/LevelMap.h"
+#include "currentGame/map/PanController.h"
+#include "currentGame/states/StateGame.h"
 #include "platform/Application.h"
 #include "platform/Numbers.h"
 #include "platform/UserDataDir.h"
+#include "platform/tween/Tweener.h"
+#include "zentho/statelib/StateManager.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
+// The printed log. A battle tap made while the camera still glides is held, with what follows it,
+// until the camera rests: it is then printed where its cell has come to rest, so the window script,
+// which waits for the camera, clicks the same cell.
+class Log {
+public:
+    void line(const std::string& text) {
+        if (_held.empty())
+            std::printf("%s\n", text.c_str());
+        else
+            _held.push_back(text);
+    }
+    // A tap on a battle screen; `container` is the map's camera, `map` the map drawn in it.
+    void battleTap(const std::string& text, const platform::Point& p, const platform::DisplayObject& map,
+                   const void* container, const std::function<std::string(const platform::Point&)>& form) {
+        if (_held.empty() && platform::Tweener::instance().isTweening(container)) {
+            _held.push_back(text);
+            _cell = map.globalToLocal(p);
+            _form = form;
+            return;
+        }
+        line(text);
+    }
+    // Called at each event: once the camera rests, the held tap is printed at its cell's rest.
+    // Anything still held at a restart or the end is printed as it was.
+    void settle(const platform::DisplayObject* map, const void* container) {
+        // Over a dialog on the battle (deploying a unit) the camera is not looked at: it waits.
+        if (_held.empty() || !map || platform::Tweener::instance().isTweening(container)) return;
+        _held.front() = _form(map->localToGlobal(_cell)) + " once the camera rests";
+        flush();
+    }
+    void flush() {
+        for (const auto& text : _held)
+            std::printf("%s\n", text.c_str());
+        _held.clear();
+    }
+
+private:
+    std::vector<std::string> _held;
+    platform::Point _cell;
+    std::function<std::string(const platform::Point&)> _form;
+};
+
 class Shots {
 public:
-    Shots(platform::Application& app, std::filesystem::path out) : _app(app), _out(std::move(out)) {}
+    Shots(platform::Application& app, std::filesystem::path out, Log& log)
+        : _app(app), _out(std::move(out)), _log(log) {}
     void take(const std::string& name) {
         const auto file = _out / (pad(++_count) + "-" + name + ".png");
         if (_app.saveScreenshot(file))
-            std::printf("%s\n", file.c_str());
+            _log.line(file.string());
         else
             std::fprintf(stderr, "cannot write %s\n", file.c_str());
     }
@@ -38,6 +88,7 @@ private:
     static std::string pad(int n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
     platform::Application& _app;
     std::filesystem::path _out;
+    Log& _log;
     int _count = 0;
     std::set<std::string> _moments;
 };
@@ -64,18 +115,44 @@ int main(int argc, char** argv) {
     if (!window) return 1;
     auto& app = *window;
     app.setRoot(nullptr);
-    Shots shots(app, out);
+    Log log;
+    Shots shots(app, out, log);
     int code = 0;
     {
         app::WholeGamePlay play(&app.stage());
+        const auto battle = [&]() -> currentGame::states::StateGame* {
+            auto* m = play.manager();
+            auto* shown =
+                dynamic_cast<currentGame::states::StateGame*>(m ? m->currentState().get() : nullptr);
+            return shown && shown->get_levelMap() ? shown : nullptr;
+        };
+        const auto point = [](const platform::Point& p) {
+            return platform::formatDouble(p.x) + "," + platform::formatDouble(p.y);
+        };
+        const auto camera = [&](currentGame::states::StateGame* b) -> const void* {
+            return b ? b->get_levelMap()->parent() : nullptr;
+        };
         play.set_tapObserver([&](const platform::Point& p) {
-            std::printf("tap %s,%s at %s s on %s\n", platform::formatDouble(p.x).c_str(),
-                        platform::formatDouble(p.y).c_str(), platform::formatDouble(play.now()).c_str(),
-                        play.currentStateName().c_str());
+            auto* b = battle();
+            log.settle(b ? b->get_levelMap() : nullptr, camera(b));
+            const std::string rest =
+                " at " + platform::formatDouble(play.now()) + " s on " + play.currentStateName();
+            const auto form = [point, rest](const platform::Point& at) { return "tap " + point(at) + rest; };
+            if (b)
+                log.battleTap(form(p), p, *b->get_levelMap(), camera(b), form);
+            else
+                log.line(form(p));
         });
+        // A pan centres a map point: the window script drags it from where it is shown now to the
+        // stage's centre, where the camera's glide puts it.
         play.set_panObserver([&](const platform::Point& p) {
-            std::printf("pan %s,%s at %s s\n", platform::formatDouble(p.x).c_str(),
-                        platform::formatDouble(p.y).c_str(), platform::formatDouble(play.now()).c_str());
+            auto* b = battle();
+            log.settle(b ? b->get_levelMap() : nullptr, camera(b));
+            const auto from = b ? b->get_levelMap()->localToGlobal(p) : p;
+            const platform::Point to{currentGame::map::PanController::CENTER_X,
+                                     currentGame::map::PanController::CENTER_Y};
+            log.line("pan " + point(p) + " from " + point(from) + " to " + point(to) + " at " +
+                     platform::formatDouble(play.now()) + " s");
         });
         // Two taps on the castle, the battle fought by hand, the result dialog, the map again.
         const auto conquer = [&](const std::string& province, int units, int turns) {
@@ -116,6 +193,7 @@ int main(int argc, char** argv) {
             play.runFor(120);
             shots.take("map-two-minutes-on");
             play.close();
+            log.flush();
             std::printf("restart\n");
             play.start();
             if (!play.runUntil("StateStrategicMap", 30, true)) return fail(play, "no map after the restart");
@@ -125,6 +203,7 @@ int main(int argc, char** argv) {
             shots.take("map-attacks");
             play.giveConquests({"P5", "P8"}, {{"SOLDIER", 6}, {"ARCHER", 3}});
             play.close();
+            log.flush();
             std::printf("restart\n");
             play.start();
             if (!play.runUntil("StateStrategicMap", 30, true))
@@ -140,6 +219,7 @@ int main(int argc, char** argv) {
             return 0;
         }();
     }
+    log.flush();
     std::filesystem::remove_all(folder);
     return code;
 }
